@@ -1,0 +1,241 @@
+#include "VeltoStudiosAudioProcessor.h"
+
+namespace
+{
+    // A non-finite sample would poison every filter and envelope downstream until the
+    // next preparation, so it is silenced on arrival.
+    void replaceNonFiniteWithSilence (juce::AudioBuffer<float>& buffer)
+    {
+        for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+        {
+            auto* samples = buffer.getWritePointer (ch);
+
+            for (int i = 0; i < buffer.getNumSamples(); ++i)
+                if (! std::isfinite (samples[i]))
+                    samples[i] = 0.0f;
+        }
+    }
+
+    void ensureShape (juce::AudioBuffer<float>& buffer, int numChannels, int numSamples)
+    {
+        if (buffer.getNumChannels() < numChannels || buffer.getNumSamples() < numSamples)
+            buffer.setSize (juce::jmax (numChannels, buffer.getNumChannels()),
+                            juce::jmax (numSamples, buffer.getNumSamples()), false, true, true);
+    }
+}
+
+float VeltoStudiosAudioProcessor::softClip (float x, float threshold, float ceiling)
+{
+    const auto magnitude = std::abs (x);
+
+    if (magnitude <= threshold)
+        return x;
+
+    const auto sign = x < 0.0f ? -1.0f : 1.0f;
+    return sign * (threshold + (ceiling - threshold) * std::tanh (magnitude - threshold));
+}
+
+void VeltoStudiosAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    juce::ScopedNoDenormals noDenormals;
+
+    const auto numChannels = buffer.getNumChannels();
+    const auto numSamples = buffer.getNumSamples();
+
+    if (numChannels == 0 || numSamples == 0)
+        return;
+
+    // With the input bus disabled the host may leave garbage in the output channels.
+    for (int ch = getTotalNumInputChannels(); ch < numChannels; ++ch)
+        buffer.clear (ch, 0, numSamples);
+
+    replaceNonFiniteWithSilence (buffer);
+
+    // Dry copy, delayed by the reported latency so that the mix lines up with the chain.
+    ensureShape (dryBuffer, numChannels, numSamples);
+
+    for (int ch = 0; ch < numChannels; ++ch)
+        dryBuffer.copyFrom (ch, 0, buffer, ch, 0, numSamples);
+
+    dryLatencyDelay.process (dryBuffer, numSamples);
+
+    if (isSwitchOn (ParamIDs::analyzeVocal))
+    {
+        analyzeVocal (buffer);
+        applyAnalysisSuggestions();
+    }
+
+    applyGainRamp (buffer, smoothedInputGain, juce::Decibels::decibelsToGain (getRawParameter (ParamIDs::input)));
+    inputPeak.store (buffer.getMagnitude (0, numSamples));
+
+    runSettingsUpdates();
+    runStages (buffer);
+
+    mixDryAndWet (buffer);
+    applyGainRamp (buffer, smoothedOutputGain, juce::Decibels::decibelsToGain (getRawParameter (ParamIDs::output)));
+    applyOutputSafety (buffer);
+
+    outputPeak.store (buffer.getMagnitude (0, numSamples));
+    pushOutputScope (buffer);
+}
+
+void VeltoStudiosAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    // Bypassed audio keeps the reported latency, so the host's compensation stays right.
+    for (int ch = getTotalNumInputChannels(); ch < buffer.getNumChannels(); ++ch)
+        buffer.clear (ch, 0, buffer.getNumSamples());
+
+    bypassLatencyDelay.process (buffer);
+}
+
+void VeltoStudiosAudioProcessor::applyGainRamp (juce::AudioBuffer<float>& buffer,
+                                                juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>& ramp,
+                                                float targetGain)
+{
+    ramp.setTargetValue (targetGain);
+
+    const auto numChannels = buffer.getNumChannels();
+    const auto numSamples = buffer.getNumSamples();
+
+    if (! ramp.isSmoothing())
+    {
+        const auto gain = ramp.getCurrentValue();
+
+        if (gain != 1.0f)
+            buffer.applyGain (0, numSamples, gain);
+
+        return;
+    }
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto gain = ramp.getNextValue();
+
+        for (int ch = 0; ch < numChannels; ++ch)
+            buffer.getWritePointer (ch)[i] *= gain;
+    }
+}
+
+void VeltoStudiosAudioProcessor::runSettingsUpdates()
+{
+    if (isSwitchOn (ParamIDs::gateOn))        updateNoiseGate();
+    if (isSwitchOn (ParamIDs::eqOn))          updateEq();
+    if (isSwitchOn (ParamIDs::compOn))        updateCompressor();
+    if (isSwitchOn (ParamIDs::comp2On))       updateCompressor2();
+    if (isSwitchOn (ParamIDs::comp3On))       updateCompressor3();
+    if (isSwitchOn (ParamIDs::beautyOn))      updateBeauty();
+    if (isSwitchOn (ParamIDs::dynEqOn))       updateDynamicEq();
+    if (isSwitchOn (ParamIDs::deEsserOn))     updateDeEsser();
+    if (isSwitchOn (ParamIDs::parallelOn))    updateParallelCompressor();
+    if (isSwitchOn (ParamIDs::saturatorOn))   updateSaturator();
+    if (isSwitchOn (ParamIDs::limiterOn))     updateLimiter();
+    if (isSwitchOn (ParamIDs::delayOn))       updateDelayFilters();
+
+    if (isSwitchOn (ParamIDs::reverbOn))
+    {
+        updateReverb();
+        updateReverbFilters();
+    }
+}
+
+void VeltoStudiosAudioProcessor::runStages (juce::AudioBuffer<float>& buffer)
+{
+    if (isSwitchOn (ParamIDs::gateOn))      processNoiseGate (buffer);
+    if (isSwitchOn (ParamIDs::beautyOn))    processBeauty (buffer);
+    if (isSwitchOn (ParamIDs::eqOn))        processEq (buffer);
+
+    pushPostEqScope (buffer);
+
+    if (isSwitchOn (ParamIDs::dynEqOn))     processDynamicEq (buffer);
+    if (isSwitchOn (ParamIDs::deEsserOn))   processDeEsser (buffer);
+    if (isSwitchOn (ParamIDs::compOn))      processCompressor (buffer);
+    if (isSwitchOn (ParamIDs::comp2On))     processCompressor2 (buffer);
+    if (isSwitchOn (ParamIDs::comp3On))     processCompressor3 (buffer);
+    if (isSwitchOn (ParamIDs::parallelOn))  processParallelCompressor (buffer);
+
+    // The saturator's wet path is late by the reported latency; when the stage does not
+    // run, its place still delays by the same samples so switching it never moves the voice.
+    if (isSwitchOn (ParamIDs::saturatorOn) && saturatorMix > 0.0001f)
+        processSaturator (buffer);
+    else
+        saturatorLatencyDelay.process (buffer);
+
+    if (isSwitchOn (ParamIDs::stereoOn))    processStereoWidth (buffer);
+    if (isSwitchOn (ParamIDs::flangerOn))   processFlanger (buffer);
+
+    runSends (buffer);
+
+    if (isSwitchOn (ParamIDs::limiterOn))   processLimiter (buffer);
+}
+
+void VeltoStudiosAudioProcessor::runSends (juce::AudioBuffer<float>& buffer)
+{
+    const auto delayOn = isSwitchOn (ParamIDs::delayOn);
+    const auto reverbOn = isSwitchOn (ParamIDs::reverbOn);
+
+    // Each send starts from silence when it is switched on: nothing from before is replayed.
+    if (delayOn && ! delayWasOn)
+        resetDelay();
+
+    delayWasOn = delayOn;
+
+    if (reverbOn && ! reverbWasOn)
+        resetReverb();
+
+    reverbWasOn = reverbOn;
+
+    if (! delayOn && ! reverbOn)
+        return;
+
+    const auto numChannels = buffer.getNumChannels();
+    const auto numSamples = buffer.getNumSamples();
+
+    if (sendBuffer.getNumChannels() < numChannels || sendBuffer.getNumSamples() != numSamples)
+        sendBuffer.setSize (juce::jmax (2, numChannels), numSamples, false, false, true);
+
+    for (int ch = 0; ch < numChannels; ++ch)
+        sendBuffer.copyFrom (ch, 0, buffer, ch, 0, numSamples);
+
+    // Both sends hear the same pre-send signal; neither return feeds the other.
+    if (delayOn)
+        processDelaySend (buffer);
+
+    if (reverbOn)
+        processReverbSend (buffer);
+}
+
+void VeltoStudiosAudioProcessor::mixDryAndWet (juce::AudioBuffer<float>& buffer)
+{
+    smoothedMix.setTargetValue (juce::jlimit (0.0f, 1.0f, getRawParameter (ParamIDs::mix) / 100.0f));
+
+    const auto numChannels = juce::jmin (buffer.getNumChannels(), dryBuffer.getNumChannels());
+    const auto numSamples = juce::jmin (buffer.getNumSamples(), dryBuffer.getNumSamples());
+
+    if (! smoothedMix.isSmoothing() && smoothedMix.getCurrentValue() >= 1.0f)
+        return;
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto wet = smoothedMix.getNextValue();
+
+        for (int ch = 0; ch < numChannels; ++ch)
+        {
+            auto& sample = buffer.getWritePointer (ch)[i];
+            sample = (1.0f - wet) * dryBuffer.getReadPointer (ch)[i] + wet * sample;
+        }
+    }
+}
+
+void VeltoStudiosAudioProcessor::applyOutputSafety (juce::AudioBuffer<float>& buffer)
+{
+    for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+    {
+        auto* samples = buffer.getWritePointer (ch);
+
+        for (int i = 0; i < buffer.getNumSamples(); ++i)
+        {
+            const auto x = std::isfinite (samples[i]) ? samples[i] : 0.0f;
+            samples[i] = softClip (x, 2.0f, 4.0f);
+        }
+    }
+}

@@ -1,0 +1,137 @@
+#include "VeltoStudiosAudioProcessor.h"
+
+namespace
+{
+    // Gives a buffer its shape (reallocating only when it must) and silences it.
+    void shapeAndClear (juce::AudioBuffer<float>& buffer, int numChannels, int numSamples)
+    {
+        if (buffer.getNumChannels() != numChannels || buffer.getNumSamples() != numSamples)
+            buffer.setSize (numChannels, numSamples, false, true, true);
+
+        buffer.clear();
+    }
+
+    template <typename Filters>
+    void resetAll (Filters& filters)
+    {
+        for (auto& filter : filters)
+            filter.reset();
+    }
+}
+
+void VeltoStudiosAudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
+{
+    const auto blockSize = juce::jmax (1, maximumExpectedSamplesPerBlock);
+    preparedSampleRate = sampleRate;
+    preparedBlockSize = blockSize;
+    const juce::dsp::ProcessSpec spec { sampleRate, (juce::uint32) blockSize, 1 };
+
+    for (auto& gate : noiseGate)
+        gate.prepare (spec);
+
+    for (auto& band : beautyFilters)     resetAll (band);
+    for (auto& section : lowCutFilters)  resetAll (section);
+    for (auto& band : eqBandFilters)     resetAll (band);
+    for (auto& section : highCutFilters) resetAll (section);
+
+    for (auto& band : dynamicEqBands)
+    {
+        resetAll (band.filters);
+
+        for (auto& comp : band.compressors)
+            comp.prepare (spec);
+    }
+
+    resetAll (deEsserDetector);
+
+    for (auto* pair : { &compressor, &compressor2, &compressor3, &parallelCompressor })
+        for (auto& comp : *pair)
+            comp.prepare (spec);
+
+    resetAll (saturatorToneFilters);
+
+    oversampler.initProcessing ((size_t) blockSize);
+    oversampler.reset();
+
+    reportedLatency = (int) oversampler.getLatencyInSamples();
+    setLatencySamples (reportedLatency);
+    dryLatencyDelay.prepare (reportedLatency);
+    saturatorLatencyDelay.prepare (reportedLatency);
+    bypassLatencyDelay.prepare (reportedLatency);
+
+    shapeAndClear (saturatorBuffer, 2, blockSize);
+    shapeAndClear (dynamicEqBuffer, 1, blockSize);
+    shapeAndClear (parallelBuffer, 1, blockSize);
+    shapeAndClear (stereoBuffer, 2, blockSize);
+
+    smoothedParameters.clear();
+
+    // The line holds at least 6.53 s at any rate, so the longest note at the slowest
+    // tempo fits whatever the rate.
+    const auto delayLineLength = juce::jmax (288000, (int) std::ceil (sampleRate * (288000.0 / 44100.0)));
+
+    if (delayBuffer.getNumChannels() != 2 || delayBuffer.getNumSamples() != delayLineLength)
+        delayBuffer.setSize (2, delayLineLength);
+
+    resetDelay();
+
+    reverb.prepare (spec);
+    resetAll (reverbLowCutFilters);
+    resetAll (reverbHighCutFilters);
+
+    shapeAndClear (preDelayBuffer, 2, (int) std::floor (sampleRate / 4.0) + 8);
+    preDelayWritePosition = 0;
+
+    shapeAndClear (flangerBuffer, 2, 16384);
+    flangerWritePosition = 0;
+    flangerPhase = 0.0f;
+
+    limiter.prepare (spec);
+
+    shapeAndClear (limiterSideChain, 1, blockSize);
+    shapeAndClear (dryBuffer, 2, blockSize);
+    shapeAndClear (reverbWetBuffer, 2, blockSize);
+    shapeAndClear (delayWetBuffer, 2, blockSize);
+    shapeAndClear (sendBuffer, 2, blockSize);
+
+    const auto rampSteps = (int) std::floor (0.02 * sampleRate);
+
+    for (auto* ramp : { &smoothedInputGain, &smoothedOutputGain, &smoothedMix })
+        ramp->reset (rampSteps);
+
+    smoothedInputGain.setCurrentAndTargetValue (juce::Decibels::decibelsToGain (getRawParameter (ParamIDs::input)));
+    smoothedOutputGain.setCurrentAndTargetValue (juce::Decibels::decibelsToGain (getRawParameter (ParamIDs::output)));
+    smoothedMix.setCurrentAndTargetValue (getRawParameter (ParamIDs::mix) / 100.0f);
+
+    updateNoiseGate();
+    updateBeauty();
+    updateEq();
+    updateDynamicEq();
+    updateDeEsser();
+    updateCompressor();
+    updateParallelCompressor();
+    updateSaturator();
+    updateReverb();
+    updateLimiter();
+    updateDelayFilters();
+    updateReverbFilters();
+
+    delayWasOn = false;
+    reverbWasOn = false;
+    analysisPending = false;
+}
+
+void VeltoStudiosAudioProcessor::releaseResources()
+{
+    for (auto* buffer : { &delayBuffer, &flangerBuffer, &dryBuffer, &reverbWetBuffer, &delayWetBuffer, &sendBuffer, &preDelayBuffer })
+        buffer->clear();
+
+    preDelayWritePosition = 0;
+
+    limiterSideChain.clear();
+    saturatorBuffer.clear();
+    oversampler.reset();
+
+    for (auto* buffer : { &dynamicEqBuffer, &parallelBuffer, &stereoBuffer })
+        buffer->clear();
+}

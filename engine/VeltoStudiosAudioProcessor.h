@@ -1,0 +1,252 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_dsp/juce_dsp.h>
+
+#include <array>
+#include <atomic>
+#include <unordered_map>
+
+#include "LatencyDelay.h"
+#include "ParameterIDs.h"
+#include "SmoothedParameterTable.h"
+
+// The engine: parameters, presets, state, and the fixed vocal chain. Its implementation is
+// spread over engine/ by job; each module's update and stage live in the file named after it.
+class VeltoStudiosAudioProcessor : public juce::AudioProcessor
+{
+public:
+    using Filter = juce::dsp::IIR::Filter<float>;
+    using StereoFilters = std::array<Filter, 2>;
+    using StereoCompressors = std::array<juce::dsp::Compressor<float>, 2>;
+
+    static constexpr int kNumParameters = 105;
+    static constexpr int kScopeSize = 4096;
+    static constexpr int kScopeSnapshotSize = 2048;
+    static constexpr int kNumFactoryPresets = 100;
+    static constexpr float kSmoothingCoefficient = 0.25f;
+    static constexpr float kSwitchThreshold = 0.5f;
+
+    VeltoStudiosAudioProcessor();
+    ~VeltoStudiosAudioProcessor() override;
+
+    //==============================================================================
+    const juce::String getName() const override;
+
+    void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
+    void releaseResources() override;
+    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages) override;
+    void processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages) override;
+    using juce::AudioProcessor::processBlock;
+    using juce::AudioProcessor::processBlockBypassed;
+
+    double getTailLengthSeconds() const override;
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+    bool isMidiEffect() const override;
+
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override;
+
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    void setCurrentProgram (int index) override;
+    const juce::String getProgramName (int index) override;
+    void changeProgramName (int index, const juce::String& newName) override;
+
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+
+    bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
+
+    //==============================================================================
+    static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
+    juce::AudioProcessorValueTreeState& getValueTreeState() { return apvts; }
+
+    // Parameter access by identifier (safe to call on the audio thread: no allocation for
+    // the identifiers of the layout).
+    float getRawParameter (const juce::String& parameterID) const;
+    bool isSwitchOn (const juce::String& parameterID) const;
+    float getSmoothedParameter (const juce::String& parameterID);
+    void setParameterValue (const juce::String& parameterID, float newValue);
+    void setSwitch (const juce::String& parameterID, bool on);
+
+    // User presets
+    juce::File getUserPresetsFolder() const;
+    juce::StringArray getUserPresetNames() const;
+    bool saveUserPreset (const juce::String& presetName);
+    bool loadUserPreset (const juce::String& presetName);
+    bool deleteUserPreset (const juce::String& presetName);
+
+    // Factory and voice presets
+    void applyFactoryPreset (int presetIndex);
+    static const juce::StringArray& getFactoryPresetNames();
+    static const juce::String& getFactoryPresetDescription (int presetIndex);
+    void applyDelayVoicePreset (int voiceIndex);
+    void applyReverbVoicePreset (int voiceIndex);
+    static const juce::StringArray& getDelayVoicePresetNames();
+    static const juce::StringArray& getReverbVoicePresetNames();
+
+    // Scope rings: the audio thread pushes, the editor's timer copies the newest snapshot.
+    void pushPostEqScope (const juce::AudioBuffer<float>& buffer);
+    void pushOutputScope (const juce::AudioBuffer<float>& buffer);
+    void copyPostEqScope (float* dest) const;
+    void copyOutputScope (float* dest) const;
+
+    static float softClip (float x, float threshold, float ceiling);
+
+    //==============================================================================
+    juce::AudioProcessorValueTreeState apvts;
+
+private:
+    struct DynamicEqBand
+    {
+        StereoFilters filters;
+        StereoCompressors compressors;
+    };
+
+    // Parameter handles, resolved once so that the audio thread never searches apvts.
+    int indexOfParameter (const juce::String& parameterID) const;
+    std::array<juce::RangedAudioParameter*, kNumParameters> parameterObjects {};
+    std::array<std::atomic<float>*, kNumParameters> rawParameterValues {};
+    std::unordered_map<juce::String, int> parameterIndexByID;
+
+    SmoothedParameterTable smoothedParameters;
+
+    std::array<juce::dsp::NoiseGate<float>, 2> noiseGate;
+    std::array<StereoFilters, 5> beautyFilters;
+    std::array<StereoFilters, 6> eqBandFilters;
+    std::array<StereoFilters, 2> lowCutFilters;
+    std::array<StereoFilters, 2> highCutFilters;
+    std::array<DynamicEqBand, 4> dynamicEqBands;
+    juce::AudioBuffer<float> dynamicEqBuffer;
+    StereoFilters deEsserDetector;
+    StereoCompressors compressor;
+    StereoCompressors compressor2;
+    StereoCompressors compressor3;
+    StereoCompressors parallelCompressor;
+    juce::AudioBuffer<float> parallelBuffer;
+    StereoFilters saturatorToneFilters;
+    float saturatorDrive = 1.0f;
+    float saturatorMix = 0.0f;
+    juce::dsp::Oversampling<float> oversampler { 2, 1, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, true, false };
+    juce::AudioBuffer<float> saturatorBuffer;
+    juce::AudioBuffer<float> stereoBuffer;
+    juce::AudioBuffer<float> delayBuffer;
+    int delayWritePosition = 0;
+    StereoFilters delayToneFilters;
+    StereoFilters delayLowCutFilters;
+    StereoFilters delayHighCutFilters;
+    bool delayWasOn = false;
+    juce::dsp::Reverb reverb;
+    StereoFilters reverbLowCutFilters;
+    StereoFilters reverbHighCutFilters;
+    juce::AudioBuffer<float> preDelayBuffer;
+    bool reverbWasOn = false;
+    int preDelayWritePosition = 0;
+    float reverbWetFactor = 1.0f;
+    juce::AudioBuffer<float> flangerBuffer;
+    int flangerWritePosition = 0;
+    float flangerPhase = 0.0f;
+    juce::dsp::Limiter<float> limiter;
+    juce::AudioBuffer<float> limiterSideChain;
+
+public:
+    std::atomic<float> compGainReduction { 0.0f };
+    std::atomic<float> comp2GainReduction { 0.0f };
+    std::atomic<float> comp3GainReduction { 0.0f };
+    std::atomic<float> deEsserGainReduction { 0.0f };
+    std::array<std::atomic<float>, 4> dynEqGainReduction {};
+    std::atomic<float> limiterGainReduction { 0.0f };
+    std::atomic<float> inputPeak { 0.0f };
+    std::atomic<float> outputPeak { 0.0f };
+    std::atomic<float> phaseCorrelation { 1.0f };
+
+    std::array<std::atomic<float>, kScopeSize> outputScope {};
+    std::atomic<int> outputScopeWritePos { 0 };
+    std::array<std::atomic<float>, kScopeSize> postEqScope {};
+    std::atomic<int> postEqScopeWritePos { 0 };
+
+private:
+    juce::AudioBuffer<float> dryBuffer;
+    juce::AudioBuffer<float> reverbWetBuffer;
+    juce::AudioBuffer<float> delayWetBuffer;
+    juce::AudioBuffer<float> sendBuffer;
+    double preparedSampleRate = 44100.0;
+    juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> smoothedInputGain;
+    juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> smoothedOutputGain;
+    juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> smoothedMix;
+    float suggestedLowCut = 80.0f;
+    float suggestedEq2Gain = -2.5f;
+    float suggestedEq4Gain = 1.8f;
+    float suggestedDeEsserFreq = 5800.0f;
+    float suggestedAir = 1.5f;
+    bool analysisPending = false;
+
+    // The whole-sample latency reported to the host. The dry copy used by the mix, the
+    // saturator's place in the chain while it does not run, and the bypassed path are
+    // delayed by it, so every path lines up with the oversampled one.
+    int reportedLatency = 0;
+    LatencyDelay dryLatencyDelay;
+    LatencyDelay saturatorLatencyDelay;
+    LatencyDelay bypassLatencyDelay;
+    int preparedBlockSize = 0;
+
+    //==============================================================================
+    // Block chain helpers (BlockProcessing.cpp)
+    void applyGainRamp (juce::AudioBuffer<float>& buffer, juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>& ramp, float targetGain);
+    void runSettingsUpdates();
+    void runStages (juce::AudioBuffer<float>& buffer);
+    void runSends (juce::AudioBuffer<float>& buffer);
+    void mixDryAndWet (juce::AudioBuffer<float>& buffer);
+    void applyOutputSafety (juce::AudioBuffer<float>& buffer);
+
+    // Module settings updates and stages, one file per module.
+    void updateNoiseGate();
+    void processNoiseGate (juce::AudioBuffer<float>& buffer);
+
+    void updateBeauty();
+    void updateEq();
+    void processBeauty (juce::AudioBuffer<float>& buffer);
+    void processEq (juce::AudioBuffer<float>& buffer);
+
+    void updateDynamicEq();
+    void updateDeEsser();
+    void processDynamicEq (juce::AudioBuffer<float>& buffer);
+    void processDeEsser (juce::AudioBuffer<float>& buffer);
+
+    void updateCompressor();
+    void updateCompressor2();
+    void updateCompressor3();
+    void updateParallelCompressor();
+    void processCompressor (juce::AudioBuffer<float>& buffer);
+    void processCompressor2 (juce::AudioBuffer<float>& buffer);
+    void processCompressor3 (juce::AudioBuffer<float>& buffer);
+    void processParallelCompressor (juce::AudioBuffer<float>& buffer);
+
+    void updateSaturator();
+    void processSaturator (juce::AudioBuffer<float>& buffer);
+
+    void processStereoWidth (juce::AudioBuffer<float>& buffer);
+    void processFlanger (juce::AudioBuffer<float>& buffer);
+
+    float getSyncedDelaySamples();
+    void updateDelayFilters();
+    void resetDelay();
+    void processDelaySend (juce::AudioBuffer<float>& buffer);
+
+    void updateReverb();
+    void updateReverbFilters();
+    void resetReverb();
+    void processReverbSend (juce::AudioBuffer<float>& buffer);
+
+    void updateLimiter();
+    void processLimiter (juce::AudioBuffer<float>& buffer);
+
+    void analyzeVocal (const juce::AudioBuffer<float>& buffer);
+    void applyAnalysisSuggestions();
+
+    friend struct ProcessorTestAccess;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VeltoStudiosAudioProcessor)
+};

@@ -1,0 +1,5 @@
+#include "VeltoStudiosAudioProcessor.h"
+
+// Not built yet: the chain calls these, and they do nothing until the module lands.
+void VeltoStudiosAudioProcessor::analyzeVocal (const juce::AudioBuffer<float>&) {}
+void VeltoStudiosAudioProcessor::applyAnalysisSuggestions() {}
