@@ -12,10 +12,4 @@ VeltoStudiosAudioProcessorEditor::~VeltoStudiosAudioProcessorEditor()
     stopTimer();
 }
 
-void VeltoStudiosAudioProcessorEditor::paint (juce::Graphics& g)
-{
-    g.fillAll (juce::Colour (0xff101018));
-}
-
 void VeltoStudiosAudioProcessorEditor::resized() {}
-void VeltoStudiosAudioProcessorEditor::timerCallback() {}
