@@ -9,6 +9,7 @@
 
 #include "LatencyDelay.h"
 #include "ParameterIDs.h"
+#include "SharedBiquad.h"
 #include "SmoothedParameterTable.h"
 
 // The engine: parameters, presets, state, and the fixed vocal chain. Its implementation is
@@ -131,6 +132,11 @@ private:
     float saturatorMix = 0.0f;
     juce::dsp::Oversampling<float> oversampler { 2, 1, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, true, false };
     juce::AudioBuffer<float> saturatorBuffer;
+    // Saturator pre-filter: the tone high-pass (on saturatorToneFilters) followed by the air
+    // shelf on filters of its own, so both settings are heard together.
+    StereoFilters saturatorAirFilters;
+    SharedBiquad saturatorToneDesign;
+    SharedBiquad saturatorAirDesign;
     juce::AudioBuffer<float> stereoBuffer;
     juce::AudioBuffer<float> delayBuffer;
     int delayWritePosition = 0;
@@ -223,9 +229,13 @@ private:
     void processCompressor2 (juce::AudioBuffer<float>& buffer);
     void processCompressor3 (juce::AudioBuffer<float>& buffer);
     void processParallelCompressor (juce::AudioBuffer<float>& buffer);
+    void processSerialCompressor (juce::AudioBuffer<float>& buffer, StereoCompressors& pair,
+                                  const juce::String& makeupID, std::atomic<float>& gainReduction);
 
     void updateSaturator();
     void processSaturator (juce::AudioBuffer<float>& buffer);
+    void saturateSection (juce::AudioBuffer<float>& buffer, int startSample, int numSamples);
+    static float saturate (float x, float drive);
 
     void processStereoWidth (juce::AudioBuffer<float>& buffer);
     void processFlanger (juce::AudioBuffer<float>& buffer);
