@@ -158,3 +158,24 @@ TEST (EditorLayout, EveryDialStaysUsableAtEverySize)
         }
     }
 }
+
+// Button captions scale with the window too: "SAVE" and "DEL" fit their buttons at every size.
+TEST (EditorLayout, ButtonCaptionsFitAtEverySize)
+{
+    EditorFixture f;
+    auto& editor = *f.editor;
+
+    for (auto [width, height] : allowedSizes)
+    {
+        editor.setSize (width, height);
+
+        for (auto* child : editor.getChildren())
+            if (auto* button = dynamic_cast<juce::TextButton*> (child))
+                if (button->getButtonText() == "SAVE" || button->getButtonText() == "DEL")
+                {
+                    const auto font = editor.getLookAndFeel().getTextButtonFont (*button, button->getHeight());
+                    EXPECT_LE (font.getStringWidthFloat (button->getButtonText()), 0.8f * (float) button->getWidth())
+                        << width << " x " << height << " " << button->getButtonText();
+                }
+    }
+}
