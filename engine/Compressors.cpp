@@ -1,6 +1,7 @@
 #include "VeltoStudiosAudioProcessor.h"
 
 #include "ChannelBlock.h"
+#include "GainReduction.h"
 
 namespace
 {
@@ -14,11 +15,6 @@ namespace
             comp.setAttack (attack);
             comp.setRelease (release);
         }
-    }
-
-    float decibelsWithFloor (float gain)
-    {
-        return juce::Decibels::gainToDecibels (gain, -100.0f);
     }
 }
 
@@ -73,8 +69,7 @@ void VeltoStudiosAudioProcessor::processSerialCompressor (juce::AudioBuffer<floa
     const auto after = buffer.getMagnitude (0, numSamples);
 
     // The meter shows what the compressor took off, before the make-up gain puts level back.
-    const auto reduction = decibelsWithFloor (before + 1.0e-6f) - decibelsWithFloor (after + 1.0e-6f);
-    gainReduction.store (juce::jlimit (0.0f, 24.0f, reduction));
+    gainReduction.store (measuredGainReductionDb (before, after));
 
     for (int ch = 0; ch < channels; ++ch)
         buffer.applyGain (ch, 0, numSamples, makeup);
