@@ -9,6 +9,7 @@
 
 #include "LatencyDelay.h"
 #include "ParameterIDs.h"
+#include "SharedBiquad.h"
 #include "SmoothedParameterTable.h"
 
 // The engine: parameters, presets, state, and the fixed vocal chain. Its implementation is
@@ -150,6 +151,14 @@ private:
     float flangerPhase = 0.0f;
     juce::dsp::Limiter<float> limiter;
     juce::AudioBuffer<float> limiterSideChain;
+
+    // Delay and reverb sends (DelaySend.cpp, ReverbSend.cpp): one design per filter pair,
+    // rewritten in place so the per-block settings updates never allocate.
+    SharedBiquad delayLowCutDesign;
+    SharedBiquad delayHighCutDesign;
+    SharedBiquad delayToneDesign;
+    SharedBiquad reverbLowCutDesign;
+    SharedBiquad reverbHighCutDesign;
 
 public:
     std::atomic<float> compGainReduction { 0.0f };
