@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ParameterSpread.h"
 #include "engine/VeltoStudiosAudioProcessor.h"
 
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -25,27 +25,9 @@ namespace StateTest
         return values;
     }
 
-    // Moves every parameter well away from its default; `seed` varies the values so that two
-    // such states differ from each other too.
     inline void moveAwayFromDefaults (VeltoStudiosAudioProcessor& processor, float seed = 0.0f)
     {
-        for (int i = 0; i < processor.getParameters().size(); ++i)
-        {
-            auto& parameter = parameterAt (processor, i);
-            const auto fallback = parameter.getDefaultValue();
-            const auto spread = 0.3f + 0.4f * std::fmod (0.37f * (float) i + seed, 1.0f);
-
-            float target;
-
-            if (parameter.getNumSteps() == 2)
-                target = fallback > 0.5f ? 0.0f : 1.0f;
-            else if (fallback >= 0.5f)
-                target = fallback * (1.0f - spread);
-            else
-                target = fallback + (1.0f - fallback) * spread;
-
-            parameter.setValueNotifyingHost (target);
-        }
+        moveParametersAwayFromDefaults (processor, processor.getParameters().size(), seed);
     }
 
     inline juce::MemoryBlock chunkOf (VeltoStudiosAudioProcessor& processor)

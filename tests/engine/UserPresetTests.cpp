@@ -3,6 +3,8 @@
 #include "ProcessorFixture.h"
 #include "StateTestHelpers.h"
 
+#include <cstdlib>
+
 using namespace StateTest;
 
 namespace
@@ -13,7 +15,10 @@ namespace
         void SetUp() override
         {
             home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
-            ASSERT_TRUE (home.getFullPathName().contains ("velto")) << "tests must not run in a real home: " << home.getFullPathName();
+            const auto* testHome = std::getenv ("VELTO_TEST_HOME");
+            ASSERT_EQ (home, testHome != nullptr ? juce::File (testHome)
+                                                 : juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("velto-test-home"))
+                << "the test program points HOME at a scratch folder";
             folder = processor().getUserPresetsFolder();
             folder.deleteRecursively();
             folder = processor().getUserPresetsFolder();
