@@ -1,7 +1,6 @@
 #include "VeltoStudiosAudioProcessorEditor.h"
 #include "EditorFonts.h"
 #include "EditorPalette.h"
-#include "PaintRegions.h"
 
 namespace
 {
@@ -37,11 +36,6 @@ bool VeltoStudiosAudioProcessorEditor::pageShowsOutputSpectrum (int page) noexce
 bool VeltoStudiosAudioProcessorEditor::pageShowsPostEqSpectrum (int page) noexcept
 {
     return page == 0;
-}
-
-float VeltoStudiosAudioProcessorEditor::panelTopFor (int page) noexcept
-{
-    return pageShowsSpectrumStrip (page) ? 205.0f : 96.0f;
 }
 
 std::vector<juce::Rectangle<float>> VeltoStudiosAudioProcessorEditor::animatedAreas (int page)
@@ -88,7 +82,7 @@ void VeltoStudiosAudioProcessorEditor::paint (juce::Graphics& g)
                                                   (float) getHeight() / (float) kDesignHeight));
     drawLogo (g);
 
-    if (isPage (currentPage) && pageShowsSpectrumStrip (currentPage) && isInRepaintedArea (g, spectrumStripArea))
+    if (isPage (currentPage) && pageShowsSpectrumStrip (currentPage))
         drawSpectrumPanel (g, spectrumStripArea, 1.0f, pageShowsPostEqSpectrum (currentPage));
 
     // The page's meters and displays come next, then the bottom strip with the signal-flow
@@ -172,9 +166,6 @@ void VeltoStudiosAudioProcessorEditor::drawHeader (juce::Graphics& g)
 // The logo's glow pulses with animationPhase between alpha bytes 36 and 66.
 void VeltoStudiosAudioProcessorEditor::drawLogo (juce::Graphics& g)
 {
-    if (! isInRepaintedArea (g, logoGlowArea))
-        return;
-
     const auto glowAlpha = juce::jlimit (0.0f, 1.0f, 0.2f + 0.06f * std::sin (animationPhase));
     g.setGradientFill (juce::ColourGradient (EditorPalette::cyan.withAlpha (glowAlpha), 22.0f, 17.0f,
                                              EditorPalette::magenta.withAlpha (0.14f), 46.0f, 41.0f, true));

@@ -1,10 +1,8 @@
 #include "VeltoStudiosAudioProcessorEditor.h"
 #include "EditorPalette.h"
-#include "PaintRegions.h"
 
 // The module panels of each page, in drawing order. The panels only frame the controls
-// that the layout places on top of them. Each element is skipped when the repaint does
-// not reach it.
+// that the layout places on top of them.
 
 namespace
 {
@@ -37,22 +35,20 @@ void VeltoStudiosAudioProcessorEditor::drawPageContent (juce::Graphics& g, int p
 
 namespace
 {
+    // Short names for the three drawers, so the pages read like their element lists.
     void panel (juce::Graphics& g, Area area, juce::Colour accent, const char* title, const char* subtitle)
     {
-        if (isInRepaintedArea (g, area))
-            Editor::drawModulePanel (g, area, accent, title, subtitle);
+        Editor::drawModulePanel (g, area, accent, title, subtitle);
     }
 
     void group (juce::Graphics& g, Area area, juce::Colour accent, const juce::String& title)
     {
-        if (isInRepaintedArea (g, area))
-            Editor::drawSubPanel (g, area, accent, title);
+        Editor::drawSubPanel (g, area, accent, title);
     }
 
     void badge (juce::Graphics& g, Area area, const char* text, juce::Colour colour)
     {
-        if (isInRepaintedArea (g, area))
-            Editor::drawBadge (g, area, text, colour);
+        Editor::drawBadge (g, area, text, colour);
     }
 
     // The delay and reverb pages share one arrangement: the send's panel with its controls

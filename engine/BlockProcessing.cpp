@@ -2,16 +2,23 @@
 
 namespace
 {
-    // A non-finite sample would poison every filter and envelope downstream until the
-    // next preparation, so it is silenced on arrival.
-    void replaceNonFiniteWithSilence (juce::AudioBuffer<float>& buffer)
+    // True for NaN, infinity and subnormal values: none of them is sound worth keeping.
+    inline bool isUnusableSample (float x) noexcept
+    {
+        return ! (std::abs (x) >= std::numeric_limits<float>::min() && std::abs (x) <= std::numeric_limits<float>::max());
+    }
+
+    // A non-finite sample would poison every filter and envelope downstream until the next
+    // preparation, and a subnormal one would pass untouched through a path that only copies
+    // it, so both become silence on arrival.
+    void silenceUnusableInput (juce::AudioBuffer<float>& buffer)
     {
         for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
         {
             auto* samples = buffer.getWritePointer (ch);
 
             for (int i = 0; i < buffer.getNumSamples(); ++i)
-                if (! std::isfinite (samples[i]))
+                if (isUnusableSample (samples[i]))
                     samples[i] = 0.0f;
         }
     }
@@ -49,7 +56,7 @@ void VeltoStudiosAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer,
     for (int ch = getTotalNumInputChannels(); ch < numChannels; ++ch)
         buffer.clear (ch, 0, numSamples);
 
-    replaceNonFiniteWithSilence (buffer);
+    silenceUnusableInput (buffer);
 
     // Dry copy, delayed by the reported latency so that the mix lines up with the chain.
     ensureShape (dryBuffer, numChannels, numSamples);
@@ -234,7 +241,7 @@ void VeltoStudiosAudioProcessor::applyOutputSafety (juce::AudioBuffer<float>& bu
 
         for (int i = 0; i < buffer.getNumSamples(); ++i)
         {
-            const auto x = std::isfinite (samples[i]) ? samples[i] : 0.0f;
+            const auto x = isUnusableSample (samples[i]) ? 0.0f : samples[i];
             samples[i] = softClip (x, 2.0f, 4.0f);
         }
     }

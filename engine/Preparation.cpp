@@ -21,10 +21,10 @@ namespace
 
 void VeltoStudiosAudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
 {
-    const auto blockSize = juce::jmax (1, maximumExpectedSamplesPerBlock);
+    const auto maxBlockSize = juce::jmax (1, maximumExpectedSamplesPerBlock);
     preparedSampleRate = sampleRate;
-    preparedBlockSize = blockSize;
-    const juce::dsp::ProcessSpec spec { sampleRate, (juce::uint32) blockSize, 1 };
+    preparedBlockSize = maxBlockSize;
+    const juce::dsp::ProcessSpec spec { sampleRate, (juce::uint32) maxBlockSize, 1 };
 
     for (auto& gate : noiseGate)
         gate.prepare (spec);
@@ -50,7 +50,7 @@ void VeltoStudiosAudioProcessor::prepareToPlay (double sampleRate, int maximumEx
 
     resetAll (saturatorToneFilters);
 
-    oversampler.initProcessing ((size_t) blockSize);
+    oversampler.initProcessing ((size_t) maxBlockSize);
     oversampler.reset();
 
     reportedLatency = (int) oversampler.getLatencyInSamples();
@@ -59,10 +59,10 @@ void VeltoStudiosAudioProcessor::prepareToPlay (double sampleRate, int maximumEx
     saturatorLatencyDelay.prepare (reportedLatency);
     bypassLatencyDelay.prepare (reportedLatency);
 
-    shapeAndClear (saturatorBuffer, 2, blockSize);
-    shapeAndClear (dynamicEqBuffer, 1, blockSize);
-    shapeAndClear (parallelBuffer, 1, blockSize);
-    shapeAndClear (stereoBuffer, 2, blockSize);
+    shapeAndClear (saturatorBuffer, 2, maxBlockSize);
+    shapeAndClear (dynamicEqBuffer, 1, maxBlockSize);
+    shapeAndClear (parallelBuffer, 1, maxBlockSize);
+    shapeAndClear (stereoBuffer, 2, maxBlockSize);
 
     smoothedParameters.clear();
 
@@ -88,11 +88,11 @@ void VeltoStudiosAudioProcessor::prepareToPlay (double sampleRate, int maximumEx
 
     limiter.prepare (spec);
 
-    shapeAndClear (limiterSideChain, 1, blockSize);
-    shapeAndClear (dryBuffer, 2, blockSize);
-    shapeAndClear (reverbWetBuffer, 2, blockSize);
-    shapeAndClear (delayWetBuffer, 2, blockSize);
-    shapeAndClear (sendBuffer, 2, blockSize);
+    shapeAndClear (limiterSideChain, 1, maxBlockSize);
+    shapeAndClear (dryBuffer, 2, maxBlockSize);
+    shapeAndClear (reverbWetBuffer, 2, maxBlockSize);
+    shapeAndClear (delayWetBuffer, 2, maxBlockSize);
+    shapeAndClear (sendBuffer, 2, maxBlockSize);
 
     const auto rampSteps = (int) std::floor (0.02 * sampleRate);
 

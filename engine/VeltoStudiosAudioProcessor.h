@@ -9,6 +9,7 @@
 
 #include "LatencyDelay.h"
 #include "ParameterIDs.h"
+#include "SharedBiquad.h"
 #include "SmoothedParameterTable.h"
 
 // The engine: parameters, presets, state, and the fixed vocal chain. Its implementation is
@@ -121,6 +122,18 @@ private:
     std::array<DynamicEqBand, 4> dynamicEqBands;
     juce::AudioBuffer<float> dynamicEqBuffer;
     StereoFilters deEsserDetector;
+
+    // Equalisers, dynamic equaliser and de-esser (Equalisers.cpp, DynamicEqDeEsser.cpp):
+    // one design per band or cut, shared by the filters of both channels.
+    std::array<SharedBiquad, 5> beautyDesigns;
+    std::array<SharedBiquad, 6> eqBandDesigns;
+    SharedBiquad lowCutDesign;
+    SharedBiquad highCutDesign;
+    std::array<SharedBiquad, 4> dynamicEqDesigns;
+    SharedBiquad deEsserDesign;
+    static void deEssChannel (float* samples, Filter& detector, int numSamples, float thresholdDb,
+                              float rangeGain, float& reductionSum, int& reducedCount) noexcept;
+
     StereoCompressors compressor;
     StereoCompressors compressor2;
     StereoCompressors compressor3;

@@ -16,7 +16,7 @@ struct EditorPaintTestAccess
     }
 
     static void tick (Editor& editor)                   { editor.timerCallback(); }
-    static void showPage (Editor& editor, int page)     { editor.currentPage = page; }
+    static void showPage (Editor& editor, int page)     { editor.setPage (page); }
     static double displaySampleRate (const Editor& e)   { return e.displaySampleRate(); }
     static const float* outputBands (const Editor& e)   { return e.outputSpectrumBands; }
     static const float* postEqBands (const Editor& e)   { return e.postEqSpectrumBands; }

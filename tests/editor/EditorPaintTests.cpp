@@ -1,5 +1,5 @@
+#include "EditorFixture.h"
 #include "EditorPaintTestAccess.h"
-#include "ProcessorFixture.h"
 #include "editor/SpectrumAnalyser.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +13,8 @@ namespace
 
     struct EditorPaint : public ::testing::Test
     {
-        EditorPaint() { fixture.prepare(); }
-
-        ProcessorFixture fixture { 48000.0, 512, 2 };
-        std::unique_ptr<VeltoStudiosAudioProcessorEditor> editor = Access::createFor (*fixture.processor);
+        EditorFixture fixture;
+        VeltoStudiosAudioProcessorEditor* editor = fixture.editor.get();
     };
 
     bool closeTo (juce::Colour actual, juce::Colour expected, int tolerance = 2)
@@ -152,52 +150,66 @@ TEST (EditorPaintWithoutDevice, SpectraDrawAsAt44100)
     EXPECT_FALSE (closeTo (pixelAt (image, std::trunc (gx), 150.0f), juce::Colour (0xff060612), 4));
 }
 
-// Full repaints of each page at the largest window, and the timer's repaint of only the
-// moving parts. The figures are printed; the bound only catches a gross regression.
+// What each tick costs the message thread at the largest window: the tick's own work and
+// the repaint of the moving parts with the controls over them, on every page; beside it the
+// first paint of a page, which also draws its static layer, and a repaint of everything. The figures are printed; the bound only
+// catches a gross regression.
 TEST_F (EditorPaint, PaintCostAtTheLargestWindow)
 {
     editor->setSize (2360, 1520);
     juce::Image image (juce::Image::RGB, 2360, 1520, true);   // an opaque window's buffer
-    constexpr int rounds = 10;
+
+    // The quickest of several rounds: the machine's other work only ever adds time.
+    const auto quickest = [] (int rounds, const std::function<void()>& work)
+    {
+        auto best = 1.0e9;
+
+        for (int i = 0; i < rounds; ++i)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            work();
+            best = juce::jmin (best, std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - start).count());
+        }
+
+        return best;
+    };
+
+    const auto paintWindow = [&]
+    {
+        juce::Graphics g (image);
+        editor->paintEntireComponent (g, true);
+    };
+
+    const auto paintOwnDrawing = [&]
+    {
+        juce::Graphics g (image);
+        editor->paint (g);
+    };
+
+    fixture.renderSine (1000.0f, 0.5f, 4096);
 
     for (int page = 0; page < 8; ++page)
     {
         Access::showPage (*editor, page);
-        Access::tick (*editor);
-
-        const auto measure = [&] (const juce::RectangleList<int>& region)
-        {
-            // The quickest of several rounds: the machine's other work only ever adds time.
-            auto quickest = 1.0e9;
-
-            for (int i = 0; i < rounds; ++i)
-            {
-                const auto start = std::chrono::steady_clock::now();
-                juce::Graphics g (image);
-                g.reduceClipRegion (region);
-                editor->paintEntireComponent (g, true);
-                quickest = juce::jmin (quickest, std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - start).count());
-            }
-
-            return quickest;
-        };
+        const auto first = quickest (1, paintWindow);
+        const auto tick = quickest (10, [&] { Access::tick (*editor); });
+        const auto fullRepaint = quickest (10, paintWindow);
+        const auto ownDrawing = quickest (10, paintOwnDrawing);
 
         juce::RectangleList<int> moving;
         for (const auto& area : Access::animatedAreas (page))
             moving.add ((area * 2.0f).getSmallestIntegerContainer().expanded (1));
 
-        // The first paint of a page also draws its static layer; later ones reuse it.
-        const auto firstStart = std::chrono::steady_clock::now();
+        const auto tickRepaint = quickest (10, [&]
         {
             juce::Graphics g (image);
+            g.reduceClipRegion (moving);
             editor->paintEntireComponent (g, true);
-        }
-        const auto first = std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - firstStart).count();
+        });
 
-        const auto full = measure (juce::RectangleList<int> (editor->getLocalBounds()));
-        const auto tick = measure (moving);
-        std::cout << "page " << page << ": first paint " << first << " ms, full repaint " << full
-                  << " ms, tick repaint " << tick << " ms" << std::endl;
-        EXPECT_LT (tick, 33.0) << "page " << page;
+        std::cout << "page " << page << ": first paint " << first << " ms; whole window " << fullRepaint
+                  << " ms (own drawing " << ownDrawing << " ms); each tick " << tick << " ms + repaint "
+                  << tickRepaint << " ms" << std::endl;
+        EXPECT_LT (tick + tickRepaint, 16.0) << "page " << page;
     }
 }

@@ -143,7 +143,9 @@ TEST (ParameterLayout, MatchesTheTableInOrder)
         EXPECT_FALSE (parameter->isMetaParameter());
 
         if (auto* withVersion = dynamic_cast<juce::AudioProcessorParameterWithID*> (parameter))
+        {
             EXPECT_EQ (withVersion->getVersionHint(), 0);
+        }
 
         const auto& range = parameter->getNormalisableRange();
 
