@@ -164,6 +164,14 @@ private:
     juce::dsp::Limiter<float> limiter;
     juce::AudioBuffer<float> limiterSideChain;
 
+    // Delay and reverb sends (DelaySend.cpp, ReverbSend.cpp): one design per filter pair,
+    // rewritten in place so the per-block settings updates never allocate.
+    SharedBiquad delayLowCutDesign;
+    SharedBiquad delayHighCutDesign;
+    SharedBiquad delayToneDesign;
+    SharedBiquad reverbLowCutDesign;
+    SharedBiquad reverbHighCutDesign;
+
 public:
     std::atomic<float> compGainReduction { 0.0f };
     std::atomic<float> comp2GainReduction { 0.0f };
