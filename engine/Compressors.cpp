@@ -5,9 +5,12 @@
 
 namespace
 {
-    void applySettings (VeltoStudiosAudioProcessor::StereoCompressors& pair,
+    void applySettings (VeltoStudiosAudioProcessor::StereoCompressors& pair, AppliedSettings<4>& applied,
                         float threshold, float ratio, float attack, float release)
     {
+        if (! applied.changeTo ({ threshold, ratio, attack, release }))
+            return;
+
         for (auto& comp : pair)
         {
             comp.setThreshold (threshold);
@@ -24,7 +27,7 @@ void VeltoStudiosAudioProcessor::updateCompressor()
     const auto ratio = getSmoothedParameter (ParamIDs::compRatio);
     const auto attack = getSmoothedParameter (ParamIDs::compAttack);
     const auto release = getSmoothedParameter (ParamIDs::compRelease);
-    applySettings (compressor, threshold, ratio, attack, release);
+    applySettings (compressor, compressorSettings, threshold, ratio, attack, release);
 }
 
 void VeltoStudiosAudioProcessor::updateCompressor2()
@@ -33,7 +36,7 @@ void VeltoStudiosAudioProcessor::updateCompressor2()
     const auto ratio = getSmoothedParameter (ParamIDs::comp2Ratio);
     const auto attack = getSmoothedParameter (ParamIDs::comp2Attack);
     const auto release = getSmoothedParameter (ParamIDs::comp2Release);
-    applySettings (compressor2, threshold, ratio, attack, release);
+    applySettings (compressor2, compressor2Settings, threshold, ratio, attack, release);
 }
 
 void VeltoStudiosAudioProcessor::updateCompressor3()
@@ -42,7 +45,7 @@ void VeltoStudiosAudioProcessor::updateCompressor3()
     const auto ratio = getSmoothedParameter (ParamIDs::comp3Ratio);
     const auto attack = getSmoothedParameter (ParamIDs::comp3Attack);
     const auto release = getSmoothedParameter (ParamIDs::comp3Release);
-    applySettings (compressor3, threshold, ratio, attack, release);
+    applySettings (compressor3, compressor3Settings, threshold, ratio, attack, release);
 }
 
 void VeltoStudiosAudioProcessor::updateParallelCompressor()
@@ -51,7 +54,7 @@ void VeltoStudiosAudioProcessor::updateParallelCompressor()
     const auto ratio = getSmoothedParameter (ParamIDs::parallelRatio);
 
     // The parallel copy is meant to be squashed hard and fast, so its timing is fixed.
-    applySettings (parallelCompressor, threshold, ratio, 3.0f, 90.0f);
+    applySettings (parallelCompressor, parallelCompressorSettings, threshold, ratio, 3.0f, 90.0f);
 }
 
 void VeltoStudiosAudioProcessor::processSerialCompressor (juce::AudioBuffer<float>& buffer, StereoCompressors& pair,

@@ -1,4 +1,5 @@
 #include "VeltoStudiosAudioProcessor.h"
+#include "ChannelBlock.h"
 #include "GainReduction.h"
 
 namespace
@@ -34,6 +35,9 @@ void VeltoStudiosAudioProcessor::updateDynamicEq()
 
         const auto threshold = getSmoothedParameter (*ParamIDs::dynEqThresh[b]);
         const auto ratio = getSmoothedParameter (*ParamIDs::dynEqRatio[b]);
+
+        if (! band.settings.changeTo ({ threshold, ratio }))
+            continue;
 
         for (auto& comp : band.compressors)
         {
@@ -77,13 +81,13 @@ void VeltoStudiosAudioProcessor::processDynamicEq (juce::AudioBuffer<float>& buf
             auto& filter = band.filters[(size_t) ch];
             auto& comp = band.compressors[(size_t) ch];
 
-            for (int i = 0; i < numSamples; ++i)
-                bandSignal[i] = filter.processSample (samples[i]);
+            juce::FloatVectorOperations::copy (bandSignal, samples, numSamples);
+            Filter* const bandFilter[] = { &filter };
+            Biquad::processChain (bandFilter, bandSignal, numSamples);
 
             before = juce::jmax (before, peakOf (bandSignal, numSamples));
 
-            for (int i = 0; i < numSamples; ++i)
-                bandSignal[i] = comp.processSample (0, bandSignal[i]);
+            processChannelInPlace (comp, dynamicEqBuffer, 0, 0, numSamples);
 
             after = juce::jmax (after, peakOf (bandSignal, numSamples));
 
@@ -99,23 +103,33 @@ void VeltoStudiosAudioProcessor::processDynamicEq (juce::AudioBuffer<float>& buf
 void VeltoStudiosAudioProcessor::deEssChannel (float* samples, Filter& detector, int numSamples, float thresholdDb,
                                                float rangeGain, float& reductionSum, int& reducedCount) noexcept
 {
+    // Levels well clear of either end of the span need no logarithm: below the first the
+    // gain is certainly 1, above the second certainly the range gain. The margins are far
+    // wider than any rounding of the dB conversions, so every sample gets the gain it
+    // would get from the conversion.
+    const auto certainlyBelow = juce::Decibels::decibelsToGain (thresholdDb) * 0.999f;
+    const auto certainlyAbove = juce::Decibels::decibelsToGain (thresholdDb + deEsserSpanDb) * 1.001f;
+
     for (int i = 0; i < numSamples; ++i)
     {
         const auto detected = std::abs (detector.processSample (samples[i])) + 1.0e-6f;
-        const auto over = juce::Decibels::gainToDecibels (detected) - thresholdDb;
-        auto gain = 1.0f;
+
+        if (detected <= certainlyBelow)
+            continue;
+
+        const auto over = detected >= certainlyAbove ? deEsserSpanDb
+                                                     : juce::Decibels::gainToDecibels (detected) - thresholdDb;
 
         // No attack or release: the gain follows the detector sample by sample, falling
         // linearly from 1 at the threshold to the range gain a full span above it.
         if (over > 0.0f)
         {
             const auto t = juce::jlimit (0.0f, 1.0f, over / deEsserSpanDb);
-            gain = 1.0f + (rangeGain - 1.0f) * t;
+            const auto gain = 1.0f + (rangeGain - 1.0f) * t;
             reductionSum += 1.0f - gain;
             ++reducedCount;
+            samples[i] *= gain;
         }
-
-        samples[i] *= gain;
     }
 }
 

@@ -27,14 +27,16 @@ namespace
     const Shape eqBandShapes[] = { Shape::lowShelf, Shape::peak, Shape::peak, Shape::peak, Shape::highShelf, Shape::highShelf };
 
     // Designs one shelf or peak of the given gain into a shared design, below Nyquist.
-    void designBand (SharedBiquad& design, std::initializer_list<juce::dsp::IIR::Filter<float>*> filters,
+    void designBand (SharedBiquad& design, std::initializer_list<SharedBiquad::Filter*> filters,
                      double rate, Shape shape, float frequency, float q, float gainDb)
     {
         const auto f = SharedBiquad::limitBelowNyquist (frequency, rate);
-        const auto gain = juce::Decibels::decibelsToGain (gainDb);
 
-        design.design (filters, { rate, f, q, gain }, [&]
+        // Keyed on the gain in dB, so a band whose knob rests costs no conversion per block.
+        design.design (filters, { rate, f, q, gainDb }, [&]
         {
+            const auto gain = juce::Decibels::decibelsToGain (gainDb);
+
             switch (shape)
             {
                 case Shape::lowShelf:  return Coeffs::makeLowShelf (rate, f, q, gain);
@@ -44,25 +46,6 @@ namespace
 
             return Coeffs::makePeakFilter (rate, f, q, gain);
         });
-    }
-
-    template <size_t NumFilters>
-    void processChain (juce::AudioBuffer<float>& buffer, const std::array<juce::dsp::IIR::Filter<float>*, NumFilters> (&chains)[2])
-    {
-        for (int ch = 0; ch < juce::jmin (2, buffer.getNumChannels()); ++ch)
-        {
-            auto* samples = buffer.getWritePointer (ch);
-
-            for (int i = 0; i < buffer.getNumSamples(); ++i)
-            {
-                auto x = samples[i];
-
-                for (auto* filter : chains[ch])
-                    x = filter->processSample (x);
-
-                samples[i] = x;
-            }
-        }
     }
 }
 
@@ -111,26 +94,24 @@ void VeltoStudiosAudioProcessor::updateEq()
 
 void VeltoStudiosAudioProcessor::processBeauty (juce::AudioBuffer<float>& buffer)
 {
-    std::array<Filter*, 5> chains[2];
+    for (size_t ch = 0; ch < (size_t) juce::jmin (2, buffer.getNumChannels()); ++ch)
+    {
+        Filter* const chain[] = { &beautyFilters[0][ch], &beautyFilters[1][ch], &beautyFilters[2][ch],
+                                  &beautyFilters[3][ch], &beautyFilters[4][ch] };
 
-    for (size_t ch = 0; ch < 2; ++ch)
-        for (size_t b = 0; b < 5; ++b)
-            chains[ch][b] = &beautyFilters[b][ch];
-
-    processChain (buffer, chains);
+        Biquad::processChain (chain, buffer.getWritePointer ((int) ch), buffer.getNumSamples());
+    }
 }
 
 void VeltoStudiosAudioProcessor::processEq (juce::AudioBuffer<float>& buffer)
 {
-    std::array<Filter*, 10> chains[2];
-
-    for (size_t ch = 0; ch < 2; ++ch)
+    for (size_t ch = 0; ch < (size_t) juce::jmin (2, buffer.getNumChannels()); ++ch)
     {
-        chains[ch] = { &lowCutFilters[0][ch], &lowCutFilters[1][ch],
-                       &eqBandFilters[0][ch], &eqBandFilters[1][ch], &eqBandFilters[2][ch],
-                       &eqBandFilters[3][ch], &eqBandFilters[4][ch], &eqBandFilters[5][ch],
-                       &highCutFilters[0][ch], &highCutFilters[1][ch] };
-    }
+        Filter* const chain[] = { &lowCutFilters[0][ch], &lowCutFilters[1][ch],
+                                  &eqBandFilters[0][ch], &eqBandFilters[1][ch], &eqBandFilters[2][ch],
+                                  &eqBandFilters[3][ch], &eqBandFilters[4][ch], &eqBandFilters[5][ch],
+                                  &highCutFilters[0][ch], &highCutFilters[1][ch] };
 
-    processChain (buffer, chains);
+        Biquad::processChain (chain, buffer.getWritePointer ((int) ch), buffer.getNumSamples());
+    }
 }

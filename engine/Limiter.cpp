@@ -5,6 +5,9 @@ void VeltoStudiosAudioProcessor::updateLimiter()
     const auto ceiling = getSmoothedParameter (ParamIDs::limiterCeiling);
     const auto release = getSmoothedParameter (ParamIDs::limiterRelease);
 
+    if (! limiterSettings.changeTo ({ ceiling, release }))
+        return;
+
     limiter.setThreshold (ceiling);
     limiter.setRelease (release);
 }

@@ -8,6 +8,9 @@ void VeltoStudiosAudioProcessor::updateNoiseGate()
     const auto attack = getSmoothedParameter (ParamIDs::gateAttack);
     const auto release = getSmoothedParameter (ParamIDs::gateRelease);
 
+    if (! noiseGateSettings.changeTo ({ threshold, attack, release }))
+        return;
+
     // The ratio stays at the gate's own default of 10.
     for (auto& gate : noiseGate)
     {

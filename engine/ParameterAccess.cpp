@@ -3,8 +3,7 @@
 int VeltoStudiosAudioProcessor::indexOfParameter (const juce::String& parameterID) const
 {
     // Built in the constructor; find() neither allocates nor locks.
-    const auto found = parameterIndexByID.find (parameterID);
-    return found != parameterIndexByID.end() ? found->second : -1;
+    return parameterIndexByID.find (parameterID);
 }
 
 float VeltoStudiosAudioProcessor::getRawParameter (const juce::String& parameterID) const

@@ -10,17 +10,6 @@ namespace
     constexpr float kAirFrequency = 8000.0f;
 }
 
-float VeltoStudiosAudioProcessor::saturate (float x, float drive)
-{
-    // Normalised so that full scale stays full scale whatever the drive.
-    const auto normaliser = std::tanh (drive);
-
-    if (normaliser < 0.0001f)
-        return x;
-
-    return std::tanh (x * drive) / normaliser;
-}
-
 void VeltoStudiosAudioProcessor::updateSaturator()
 {
     const auto amount = getSmoothedParameter (ParamIDs::saturatorAmount) / 100.0f;
@@ -81,12 +70,20 @@ void VeltoStudiosAudioProcessor::saturateSection (juce::AudioBuffer<float>& buff
     juce::dsp::AudioBlock<float> wet (saturatorBuffer.getArrayOfWritePointers(), (size_t) numChannels, (size_t) numSamples);
     auto oversampled = oversampler.processSamplesUp (wet);
 
-    for (size_t ch = 0; ch < oversampled.getNumChannels(); ++ch)
-    {
-        auto* samples = oversampled.getChannelPointer (ch);
+    // tanh of the driven signal, normalised so that full scale stays full scale whatever
+    // the drive (a drive too small to normalise leaves the signal as it is).
+    const auto drive = saturatorDrive;
+    const auto normaliser = std::tanh (drive);
 
-        for (size_t i = 0; i < oversampled.getNumSamples(); ++i)
-            samples[i] = saturate (samples[i], saturatorDrive);
+    if (normaliser >= 0.0001f)
+    {
+        for (size_t ch = 0; ch < oversampled.getNumChannels(); ++ch)
+        {
+            auto* samples = oversampled.getChannelPointer (ch);
+
+            for (size_t i = 0; i < oversampled.getNumSamples(); ++i)
+                samples[i] = std::tanh (samples[i] * drive) / normaliser;
+        }
     }
 
     oversampler.processSamplesDown (wet);

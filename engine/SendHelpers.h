@@ -10,7 +10,7 @@
 // way a return joins the main signal.
 namespace SendHelpers
 {
-    using FilterPair = std::array<juce::dsp::IIR::Filter<float>, 2>;
+    using FilterPair = std::array<Biquad, 2>;
 
     // Loads a send's work buffer with the send signal. It is reshaped (keeping its memory)
     // only when the block's shape differs. A one-channel block puts the same signal on the

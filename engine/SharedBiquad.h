@@ -2,6 +2,8 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include "Biquad.h"
+
 #include <array>
 #include <initializer_list>
 #include <limits>
@@ -13,7 +15,7 @@
 class SharedBiquad
 {
 public:
-    using Filter = juce::dsp::IIR::Filter<float>;
+    using Filter = Biquad;
     using Coefficients = juce::dsp::IIR::Coefficients<float>;
     using Key = std::array<double, 4>;
 
@@ -46,8 +48,7 @@ public:
 
 private:
     // A filter that does not use this object yet is given it and reset once, here (during
-    // preparation), rather than on its first processed sample, where the change of filter
-    // order would make it allocate.
+    // preparation), so it never runs with another design's state.
     void attach (std::initializer_list<Filter*> filters)
     {
         for (auto* filter : filters)

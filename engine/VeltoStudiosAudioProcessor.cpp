@@ -17,7 +17,7 @@ VeltoStudiosAudioProcessor::VeltoStudiosAudioProcessor()
         auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (parameters[i]);
         parameterObjects[(size_t) i] = parameter;
         rawParameterValues[(size_t) i] = apvts.getRawParameterValue (parameter->getParameterID());
-        parameterIndexByID.emplace (parameter->getParameterID(), i);
+        parameterIndexByID.add (parameter->getParameterID(), i);
     }
 }
 

@@ -7,8 +7,10 @@
 #include <atomic>
 #include <unordered_map>
 
+#include "AppliedSettings.h"
 #include "LatencyDelay.h"
 #include "ParameterIDs.h"
+#include "ParameterIndex.h"
 #include "SharedBiquad.h"
 #include "SmoothedParameterTable.h"
 
@@ -17,7 +19,7 @@
 class VeltoStudiosAudioProcessor : public juce::AudioProcessor
 {
 public:
-    using Filter = juce::dsp::IIR::Filter<float>;
+    using Filter = Biquad;
     using StereoFilters = std::array<Filter, 2>;
     using StereoCompressors = std::array<juce::dsp::Compressor<float>, 2>;
 
@@ -104,17 +106,19 @@ private:
     {
         StereoFilters filters;
         StereoCompressors compressors;
+        AppliedSettings<2> settings;   // threshold, ratio
     };
 
     // Parameter handles, resolved once so that the audio thread never searches apvts.
     int indexOfParameter (const juce::String& parameterID) const;
     std::array<juce::RangedAudioParameter*, kNumParameters> parameterObjects {};
     std::array<std::atomic<float>*, kNumParameters> rawParameterValues {};
-    std::unordered_map<juce::String, int> parameterIndexByID;
+    ParameterIndex parameterIndexByID;
 
     SmoothedParameterTable smoothedParameters;
 
     std::array<juce::dsp::NoiseGate<float>, 2> noiseGate;
+    AppliedSettings<3> noiseGateSettings;   // threshold, attack, release
     std::array<StereoFilters, 5> beautyFilters;
     std::array<StereoFilters, 6> eqBandFilters;
     std::array<StereoFilters, 2> lowCutFilters;
@@ -138,6 +142,8 @@ private:
     StereoCompressors compressor2;
     StereoCompressors compressor3;
     StereoCompressors parallelCompressor;
+    // Threshold, ratio, attack and release last handed to each pair above.
+    AppliedSettings<4> compressorSettings, compressor2Settings, compressor3Settings, parallelCompressorSettings;
     juce::AudioBuffer<float> parallelBuffer;
     StereoFilters saturatorToneFilters;
     float saturatorDrive = 1.0f;
@@ -167,6 +173,7 @@ private:
     int flangerWritePosition = 0;
     float flangerPhase = 0.0f;
     juce::dsp::Limiter<float> limiter;
+    AppliedSettings<2> limiterSettings;   // ceiling, release
     juce::AudioBuffer<float> limiterSideChain;
 
     // Delay and reverb sends (DelaySend.cpp, ReverbSend.cpp): one design per filter pair,
@@ -255,7 +262,6 @@ private:
     void updateSaturator();
     void processSaturator (juce::AudioBuffer<float>& buffer);
     void saturateSection (juce::AudioBuffer<float>& buffer, int startSample, int numSamples);
-    static float saturate (float x, float drive);
 
     void processStereoWidth (juce::AudioBuffer<float>& buffer);
     void processFlanger (juce::AudioBuffer<float>& buffer);
