@@ -15,7 +15,8 @@ class Biquad
 public:
     using Coefficients = juce::dsp::IIR::Coefficients<float>;
 
-    Biquad() = default;
+    template <size_t NumSections>
+    using Chain = std::array<Biquad*, NumSections>;
 
     void reset() noexcept   { state = {}; }
 
@@ -28,8 +29,14 @@ public:
         return y;
     }
 
-    // One channel in place, as the generic filter's block processing does it, including
-    // its snap of tiny state values to zero at the end of the block.
+    // Tiny state values become zero, as the generic filter does after each block.
+    void snapToZero() noexcept
+    {
+        juce::dsp::util::snapToZero (state[0]);
+        juce::dsp::util::snapToZero (state[1]);
+    }
+
+    // One channel in place, as the generic filter's block processing does it.
     template <typename ProcessContext>
     void process (const ProcessContext& context) noexcept
     {
@@ -39,57 +46,98 @@ public:
         if (context.usesSeparateInputAndOutputBlocks())
             block.copyFrom (context.getInputBlock());
 
-        Biquad* const sections[] = { this };
-        processChain (sections, block.getChannelPointer (0), (int) block.getNumSamples());
-        juce::dsp::util::snapToZero (state[0]);
-        juce::dsp::util::snapToZero (state[1]);
+        processChain (Chain<1> { this }, block.getChannelPointer (0), (int) block.getNumSamples());
+        snapToZero();
     }
 
-    // Runs the samples through every section in turn, sample by sample (the result is
-    // exactly that of calling processSample on each section for each sample).
+    // Runs the samples through every section in turn, sample by sample: the result is
+    // exactly that of calling processSample on each section for each sample.
     template <size_t NumSections>
-    static void processChain (Biquad* const (&sections)[NumSections], float* samples, int numSamples) noexcept
+    static void processChain (const Chain<NumSections>& sections, float* samples, int numSamples) noexcept
     {
-        float c[NumSections][5];
-        float s[NumSections][2];
+        processChains<1, NumSections> ({ sections }, { samples }, numSamples);
+    }
 
-        for (size_t k = 0; k < NumSections; ++k)
-        {
-            const auto* raw = sections[k]->rawCoefficients();
+    // Two channels, each through its own chain, in one loop: the chains do not wait for
+    // each other, so a short chain no longer runs at the pace of its own feedback. Each
+    // channel's result is exactly that of processChain on it alone.
+    template <size_t NumSections>
+    static void processChainPair (const Chain<NumSections>& leftSections, const Chain<NumSections>& rightSections,
+                                  float* left, float* right, int numSamples) noexcept
+    {
+        processChains<2, NumSections> ({ leftSections, rightSections }, { left, right }, numSamples);
+    }
 
-            for (size_t j = 0; j < 5; ++j)
-                c[k][j] = raw[j];
-
-            s[k][0] = sections[k]->state[0];
-            s[k][1] = sections[k]->state[1];
-        }
-
-        for (int i = 0; i < numSamples; ++i)
-        {
-            auto x = samples[i];
-
-            for (size_t k = 0; k < NumSections; ++k)
-            {
-                const auto y = (c[k][0] * x) + s[k][0];
-                s[k][0] = (c[k][1] * x) - (c[k][3] * y) + s[k][1];
-                s[k][1] = (c[k][2] * x) - (c[k][4] * y);
-                x = y;
-            }
-
-            samples[i] = x;
-        }
-
-        for (size_t k = 0; k < NumSections; ++k)
-        {
-            sections[k]->state[0] = s[k][0];
-            sections[k]->state[1] = s[k][1];
-        }
+    // The first numChannels (at most two) channels of a buffer, channel ch through chainOf (ch).
+    template <typename ChainOf>
+    static void processChannels (juce::AudioBuffer<float>& buffer, int numChannels, int startSample, int numSamples,
+                                 ChainOf&& chainOf) noexcept
+    {
+        if (numChannels >= 2)
+            processChainPair (chainOf (0), chainOf (1), buffer.getWritePointer (0, startSample),
+                              buffer.getWritePointer (1, startSample), numSamples);
+        else if (numChannels == 1)
+            processChain (chainOf (0), buffer.getWritePointer (0, startSample), numSamples);
     }
 
     // Shared with the other sections of the same design; SharedBiquad rewrites its values.
     Coefficients::Ptr coefficients { new Coefficients (1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f) };
 
 private:
+    template <size_t NumChannels, size_t NumSections>
+    static void processChains (const std::array<Chain<NumSections>, NumChannels>& chains,
+                               const std::array<float*, NumChannels>& channels, int numSamples) noexcept
+    {
+        // Coefficients and state are copied out for the loop, so they can stay in registers.
+        float c[NumChannels][NumSections][5];
+        float s[NumChannels][NumSections][2];
+
+        for (size_t ch = 0; ch < NumChannels; ++ch)
+        {
+            for (size_t k = 0; k < NumSections; ++k)
+            {
+                const auto* raw = chains[ch][k]->rawCoefficients();
+
+                for (size_t j = 0; j < 5; ++j)
+                    c[ch][k][j] = raw[j];
+
+                s[ch][k][0] = chains[ch][k]->state[0];
+                s[ch][k][1] = chains[ch][k]->state[1];
+            }
+        }
+
+        for (int i = 0; i < numSamples; ++i)
+        {
+            float x[NumChannels];
+
+            for (size_t ch = 0; ch < NumChannels; ++ch)
+                x[ch] = channels[ch][i];
+
+            for (size_t k = 0; k < NumSections; ++k)
+            {
+                for (size_t ch = 0; ch < NumChannels; ++ch)
+                {
+                    const auto y = (c[ch][k][0] * x[ch]) + s[ch][k][0];
+                    s[ch][k][0] = (c[ch][k][1] * x[ch]) - (c[ch][k][3] * y) + s[ch][k][1];
+                    s[ch][k][1] = (c[ch][k][2] * x[ch]) - (c[ch][k][4] * y);
+                    x[ch] = y;
+                }
+            }
+
+            for (size_t ch = 0; ch < NumChannels; ++ch)
+                channels[ch][i] = x[ch];
+        }
+
+        for (size_t ch = 0; ch < NumChannels; ++ch)
+        {
+            for (size_t k = 0; k < NumSections; ++k)
+            {
+                chains[ch][k]->state[0] = s[ch][k][0];
+                chains[ch][k]->state[1] = s[ch][k][1];
+            }
+        }
+    }
+
     // b0, b1, b2, a1, a2, already divided by a0.
     const float* rawCoefficients() const noexcept
     {

@@ -75,6 +75,12 @@ void VeltoStudiosAudioProcessor::processDelaySend (juce::AudioBuffer<float>& buf
     {
         const auto numLineChannels = juce::jmin (2, delayBuffer.getNumChannels(), delayWetBuffer.getNumChannels());
 
+        // The send's cut filters work on the input only, so they run over the block first.
+        Biquad::processChannels (delayWetBuffer, numLineChannels, 0, numSamples, [this] (size_t ch)
+        {
+            return Biquad::Chain<2> { &delayLowCutFilters[ch], &delayHighCutFilters[ch] };
+        });
+
         float* lines[2] {};
         float* wet[2] {};
 
@@ -102,8 +108,7 @@ void VeltoStudiosAudioProcessor::processDelaySend (juce::AudioBuffer<float>& buf
             for (int ch = 0; ch < numLineChannels; ++ch)
             {
                 auto* line = lines[ch];
-                const auto send = delayHighCutFilters[(size_t) ch].processSample (
-                                      delayLowCutFilters[(size_t) ch].processSample (wet[ch][n]));
+                const auto send = wet[ch][n];
                 const auto echo = delayToneFilters[(size_t) ch].processSample (line[k] + (line[k1] - line[k]) * fraction);
 
                 wet[ch][n] = softClip (wetGain * echo, 1.2f, 1.7f);

@@ -64,36 +64,32 @@ void VeltoStudiosAudioProcessor::processDynamicEq (juce::AudioBuffer<float>& buf
     const auto numChannels = juce::jmin (2, buffer.getNumChannels());
 
     // Shrinking and growing back within the prepared size reuses the memory.
-    if (dynamicEqBuffer.getNumSamples() != numSamples)
-        dynamicEqBuffer.setSize (1, numSamples, false, true, true);
+    if (dynamicEqBuffer.getNumChannels() != 2 || dynamicEqBuffer.getNumSamples() != numSamples)
+        dynamicEqBuffer.setSize (2, numSamples, false, true, true);
 
-    auto* bandSignal = dynamicEqBuffer.getWritePointer (0);
-
-    // Each band works on what the bands before it have left.
+    // Each band works on what the bands before it have left; the channels of a band are
+    // independent, so each step runs over both before the next.
     for (size_t b = 0; b < dynamicEqBands.size(); ++b)
     {
         auto& band = dynamicEqBands[b];
         float before = 0.0f, after = 0.0f;
 
         for (int ch = 0; ch < numChannels; ++ch)
+            juce::FloatVectorOperations::copy (dynamicEqBuffer.getWritePointer (ch), buffer.getReadPointer (ch), numSamples);
+
+        Biquad::processChannels (dynamicEqBuffer, numChannels, 0, numSamples,
+                                 [&band] (size_t ch) { return Biquad::Chain<1> { &band.filters[ch] }; });
+
+        for (int ch = 0; ch < numChannels; ++ch)
         {
-            auto* samples = buffer.getWritePointer (ch);
-            auto& filter = band.filters[(size_t) ch];
-            auto& comp = band.compressors[(size_t) ch];
-
-            juce::FloatVectorOperations::copy (bandSignal, samples, numSamples);
-            Filter* const bandFilter[] = { &filter };
-            Biquad::processChain (bandFilter, bandSignal, numSamples);
-
-            before = juce::jmax (before, peakOf (bandSignal, numSamples));
-
-            processChannelInPlace (comp, dynamicEqBuffer, 0, 0, numSamples);
-
-            after = juce::jmax (after, peakOf (bandSignal, numSamples));
+            before = juce::jmax (before, peakOf (dynamicEqBuffer.getReadPointer (ch), numSamples));
+            processChannelInPlace (band.compressors[(size_t) ch], dynamicEqBuffer, ch, 0, numSamples);
+            after = juce::jmax (after, peakOf (dynamicEqBuffer.getReadPointer (ch), numSamples));
 
             // Half the compressed band is taken away: a quiet band is cut by about 6 dB, and
             // the louder the band, the less of it is removed.
-            juce::FloatVectorOperations::addWithMultiply (samples, bandSignal, -0.5f, numSamples);
+            juce::FloatVectorOperations::addWithMultiply (buffer.getWritePointer (ch), dynamicEqBuffer.getReadPointer (ch),
+                                                          -0.5f, numSamples);
         }
 
         dynEqGainReduction[b].store (measuredGainReductionDb (before, after));

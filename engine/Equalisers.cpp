@@ -94,24 +94,20 @@ void VeltoStudiosAudioProcessor::updateEq()
 
 void VeltoStudiosAudioProcessor::processBeauty (juce::AudioBuffer<float>& buffer)
 {
-    for (size_t ch = 0; ch < (size_t) juce::jmin (2, buffer.getNumChannels()); ++ch)
+    Biquad::processChannels (buffer, juce::jmin (2, buffer.getNumChannels()), 0, buffer.getNumSamples(), [this] (size_t ch)
     {
-        Filter* const chain[] = { &beautyFilters[0][ch], &beautyFilters[1][ch], &beautyFilters[2][ch],
+        return Biquad::Chain<5> { &beautyFilters[0][ch], &beautyFilters[1][ch], &beautyFilters[2][ch],
                                   &beautyFilters[3][ch], &beautyFilters[4][ch] };
-
-        Biquad::processChain (chain, buffer.getWritePointer ((int) ch), buffer.getNumSamples());
-    }
+    });
 }
 
 void VeltoStudiosAudioProcessor::processEq (juce::AudioBuffer<float>& buffer)
 {
-    for (size_t ch = 0; ch < (size_t) juce::jmin (2, buffer.getNumChannels()); ++ch)
+    Biquad::processChannels (buffer, juce::jmin (2, buffer.getNumChannels()), 0, buffer.getNumSamples(), [this] (size_t ch)
     {
-        Filter* const chain[] = { &lowCutFilters[0][ch], &lowCutFilters[1][ch],
-                                  &eqBandFilters[0][ch], &eqBandFilters[1][ch], &eqBandFilters[2][ch],
-                                  &eqBandFilters[3][ch], &eqBandFilters[4][ch], &eqBandFilters[5][ch],
-                                  &highCutFilters[0][ch], &highCutFilters[1][ch] };
-
-        Biquad::processChain (chain, buffer.getWritePointer ((int) ch), buffer.getNumSamples());
-    }
+        return Biquad::Chain<10> { &lowCutFilters[0][ch], &lowCutFilters[1][ch],
+                                   &eqBandFilters[0][ch], &eqBandFilters[1][ch], &eqBandFilters[2][ch],
+                                   &eqBandFilters[3][ch], &eqBandFilters[4][ch], &eqBandFilters[5][ch],
+                                   &highCutFilters[0][ch], &highCutFilters[1][ch] };
+    });
 }

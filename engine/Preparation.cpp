@@ -61,7 +61,7 @@ void VeltoStudiosAudioProcessor::prepareToPlay (double sampleRate, int maximumEx
     bypassLatencyDelay.prepare (reportedLatency);
 
     shapeAndClear (saturatorBuffer, 2, maxBlockSize);
-    shapeAndClear (dynamicEqBuffer, 1, maxBlockSize);
+    shapeAndClear (dynamicEqBuffer, 2, maxBlockSize);
     shapeAndClear (parallelBuffer, 1, maxBlockSize);
     shapeAndClear (stereoBuffer, 2, maxBlockSize);
 

@@ -87,15 +87,12 @@ void VeltoStudiosAudioProcessor::processReverbSend (juce::AudioBuffer<float>& bu
     auto pair = juce::dsp::AudioBlock<float> (reverbWetBuffer).getSubsetChannelBlock (0, 2).getSubBlock (0, (size_t) numSamples);
     reverb.process (juce::dsp::ProcessContextReplacing<float> (pair));
 
-    for (int ch = 0; ch < numWorkChannels; ++ch)
-    {
-        auto& lowCut = reverbLowCutFilters[(size_t) juce::jmin (ch, 1)];
-        auto& highCut = reverbHighCutFilters[(size_t) juce::jmin (ch, 1)];
-        auto* samples = reverbWetBuffer.getWritePointer (ch);
+    const auto cutsOf = [this] (size_t ch) { return Biquad::Chain<2> { &reverbLowCutFilters[ch], &reverbHighCutFilters[ch] }; };
+    Biquad::processChannels (reverbWetBuffer, juce::jmin (2, numWorkChannels), 0, numSamples, cutsOf);
 
-        for (int i = 0; i < numSamples; ++i)
-            samples[i] = highCut.processSample (lowCut.processSample (samples[i]));
-    }
+    // Channels past the pair (if any) carry on through the second channel's filters.
+    for (int ch = 2; ch < numWorkChannels; ++ch)
+        Biquad::processChain (cutsOf (1), reverbWetBuffer.getWritePointer (ch), numSamples);
 
     reverbWetBuffer.applyGain (0, numSamples, getSmoothedParameter (ParamIDs::reverbWet) / 100.0f * reverbWetFactor);
 

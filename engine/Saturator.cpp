@@ -1,7 +1,5 @@
 #include "VeltoStudiosAudioProcessor.h"
 
-#include "ChannelBlock.h"
-
 namespace
 {
     using Design = juce::dsp::IIR::ArrayCoefficients<float>;
@@ -61,10 +59,18 @@ void VeltoStudiosAudioProcessor::saturateSection (juce::AudioBuffer<float>& buff
     const auto numChannels = juce::jmin (2, buffer.getNumChannels());
 
     for (int ch = 0; ch < numChannels; ++ch)
-    {
         saturatorBuffer.copyFrom (ch, 0, buffer, ch, startSample, numSamples);
-        processChannelInPlace (saturatorToneFilters[(size_t) ch], saturatorBuffer, ch, 0, numSamples);
-        processChannelInPlace (saturatorAirFilters[(size_t) ch], saturatorBuffer, ch, 0, numSamples);
+
+    // Tone high-pass, then air shelf; tiny filter states are let go after each section.
+    Biquad::processChannels (saturatorBuffer, numChannels, 0, numSamples, [this] (size_t ch)
+    {
+        return Biquad::Chain<2> { &saturatorToneFilters[ch], &saturatorAirFilters[ch] };
+    });
+
+    for (size_t ch = 0; ch < (size_t) numChannels; ++ch)
+    {
+        saturatorToneFilters[ch].snapToZero();
+        saturatorAirFilters[ch].snapToZero();
     }
 
     juce::dsp::AudioBlock<float> wet (saturatorBuffer.getArrayOfWritePointers(), (size_t) numChannels, (size_t) numSamples);
