@@ -1,6 +1,5 @@
 #include "VeltoStudiosAudioProcessor.h"
 
-#include "ChannelBlock.h"
 #include "GainReduction.h"
 
 namespace
@@ -66,8 +65,7 @@ void VeltoStudiosAudioProcessor::processSerialCompressor (juce::AudioBuffer<floa
 
     const auto before = buffer.getMagnitude (0, numSamples);
 
-    for (int ch = 0; ch < channels; ++ch)
-        processChannelInPlace (pair[(size_t) ch], buffer, ch);
+    PeakCompressor::processChannels (pair, buffer, channels, numSamples);
 
     const auto after = buffer.getMagnitude (0, numSamples);
 
@@ -103,19 +101,21 @@ void VeltoStudiosAudioProcessor::processParallelCompressor (juce::AudioBuffer<fl
 
     const auto numSamples = buffer.getNumSamples();
 
-    if (parallelBuffer.getNumSamples() != numSamples)
-        parallelBuffer.setSize (1, numSamples, false, true, true);
+    if (parallelBuffer.getNumChannels() != 2 || parallelBuffer.getNumSamples() != numSamples)
+        parallelBuffer.setSize (2, numSamples, false, true, true);
 
     const auto channels = juce::jmin (2, buffer.getNumChannels());
 
     for (int ch = 0; ch < channels; ++ch)
-    {
-        parallelBuffer.copyFrom (0, 0, buffer, ch, 0, numSamples);
-        processChannelInPlace (parallelCompressor[(size_t) ch], parallelBuffer, 0);
+        juce::FloatVectorOperations::copy (parallelBuffer.getWritePointer (ch), buffer.getReadPointer (ch), numSamples);
 
+    PeakCompressor::processChannels (parallelCompressor, parallelBuffer, channels, numSamples);
+
+    for (int ch = 0; ch < channels; ++ch)
+    {
         // The compressed copy gets no make-up: at full amount the channel is that copy as it is.
         auto* samples = buffer.getWritePointer (ch);
-        const auto* compressed = parallelBuffer.getReadPointer (0);
+        const auto* compressed = parallelBuffer.getReadPointer (ch);
 
         for (int i = 0; i < numSamples; ++i)
             samples[i] = (1.0f - amount) * samples[i] + amount * compressed[i];

@@ -1,5 +1,4 @@
 #include "VeltoStudiosAudioProcessor.h"
-#include "ChannelBlock.h"
 #include "GainReduction.h"
 
 namespace
@@ -81,9 +80,12 @@ void VeltoStudiosAudioProcessor::processDynamicEq (juce::AudioBuffer<float>& buf
                                  [&band] (size_t ch) { return Biquad::Chain<1> { &band.filters[ch] }; });
 
         for (int ch = 0; ch < numChannels; ++ch)
-        {
             before = juce::jmax (before, peakOf (dynamicEqBuffer.getReadPointer (ch), numSamples));
-            processChannelInPlace (band.compressors[(size_t) ch], dynamicEqBuffer, ch, 0, numSamples);
+
+        PeakCompressor::processChannels (band.compressors, dynamicEqBuffer, numChannels, numSamples);
+
+        for (int ch = 0; ch < numChannels; ++ch)
+        {
             after = juce::jmax (after, peakOf (dynamicEqBuffer.getReadPointer (ch), numSamples));
 
             // Half the compressed band is taken away: a quiet band is cut by about 6 dB, and

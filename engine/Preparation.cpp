@@ -62,7 +62,7 @@ void VeltoStudiosAudioProcessor::prepareToPlay (double sampleRate, int maximumEx
 
     shapeAndClear (saturatorBuffer, 2, maxBlockSize);
     shapeAndClear (dynamicEqBuffer, 2, maxBlockSize);
-    shapeAndClear (parallelBuffer, 1, maxBlockSize);
+    shapeAndClear (parallelBuffer, 2, maxBlockSize);
     shapeAndClear (stereoBuffer, 2, maxBlockSize);
 
     smoothedParameters.clear();

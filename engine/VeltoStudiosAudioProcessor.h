@@ -11,6 +11,7 @@
 #include "LatencyDelay.h"
 #include "ParameterIDs.h"
 #include "ParameterIndex.h"
+#include "PeakCompressor.h"
 #include "SharedBiquad.h"
 #include "SmoothedParameterTable.h"
 
@@ -21,7 +22,7 @@ class VeltoStudiosAudioProcessor : public juce::AudioProcessor
 public:
     using Filter = Biquad;
     using StereoFilters = std::array<Filter, 2>;
-    using StereoCompressors = std::array<juce::dsp::Compressor<float>, 2>;
+    using StereoCompressors = std::array<PeakCompressor, 2>;
 
     static constexpr int kNumParameters = 105;
     static constexpr int kScopeSize = 4096;
