@@ -1,4 +1,5 @@
 #include "VeltoStudiosAudioProcessor.h"
+#include "QuickTanh.h"
 #include "SendHelpers.h"
 
 namespace
@@ -114,7 +115,7 @@ void VeltoStudiosAudioProcessor::processDelaySend (juce::AudioBuffer<float>& buf
                 wet[ch][n] = softClip (wetGain * echo, 1.2f, 1.7f);
 
                 // The loop is bent by tanh, so feedback near its limit cannot run away.
-                line[delayWritePosition] = std::tanh (echo * feedback) + send;
+                line[delayWritePosition] = quickTanh (echo * feedback) + send;
             }
 
             if (++delayWritePosition >= lineLength)

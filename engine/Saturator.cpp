@@ -1,4 +1,5 @@
 #include "VeltoStudiosAudioProcessor.h"
+#include "QuickTanh.h"
 
 namespace
 {
@@ -79,7 +80,7 @@ void VeltoStudiosAudioProcessor::saturateSection (juce::AudioBuffer<float>& buff
     // tanh of the driven signal, normalised so that full scale stays full scale whatever
     // the drive (a drive too small to normalise leaves the signal as it is).
     const auto drive = saturatorDrive;
-    const auto normaliser = std::tanh (drive);
+    const auto normaliser = quickTanh (drive);
 
     if (normaliser >= 0.0001f)
     {
@@ -88,7 +89,7 @@ void VeltoStudiosAudioProcessor::saturateSection (juce::AudioBuffer<float>& buff
             auto* samples = oversampled.getChannelPointer (ch);
 
             for (size_t i = 0; i < oversampled.getNumSamples(); ++i)
-                samples[i] = std::tanh (samples[i] * drive) / normaliser;
+                samples[i] = quickTanh (samples[i] * drive) / normaliser;
         }
     }
 
