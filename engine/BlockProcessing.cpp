@@ -31,17 +31,6 @@ namespace
     }
 }
 
-float VeltoStudiosAudioProcessor::softClip (float x, float threshold, float ceiling)
-{
-    const auto magnitude = std::abs (x);
-
-    if (magnitude <= threshold)
-        return x;
-
-    const auto sign = x < 0.0f ? -1.0f : 1.0f;
-    return sign * (threshold + (ceiling - threshold) * std::tanh (magnitude - threshold));
-}
-
 void VeltoStudiosAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
     juce::ScopedNoDenormals noDenormals;

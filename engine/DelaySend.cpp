@@ -82,46 +82,113 @@ void VeltoStudiosAudioProcessor::processDelaySend (juce::AudioBuffer<float>& buf
             return Biquad::Chain<2> { &delayLowCutFilters[ch], &delayHighCutFilters[ch] };
         });
 
-        float* lines[2] {};
-        float* wet[2] {};
-
-        for (int ch = 0; ch < numLineChannels; ++ch)
-        {
-            lines[ch] = delayBuffer.getWritePointer (ch);
-            wet[ch] = delayWetBuffer.getWritePointer (ch);
-        }
-
-        for (int n = 0; n < numSamples; ++n)
-        {
-            // In double: the line is long enough that a float position would lose the fraction.
-            auto readPosition = (double) delayWritePosition - (double) delaySamples;
-
-            while (readPosition < 0.0)
-                readPosition += lineLength;
-
-            while (readPosition >= lineLength)
-                readPosition -= lineLength;
-
-            const auto k = (int) readPosition;
-            const auto k1 = (k + 1) % lineLength;
-            const auto fraction = (float) (readPosition - k);
-
-            for (int ch = 0; ch < numLineChannels; ++ch)
-            {
-                auto* line = lines[ch];
-                const auto send = wet[ch][n];
-                const auto echo = delayToneFilters[(size_t) ch].processSample (line[k] + (line[k1] - line[k]) * fraction);
-
-                wet[ch][n] = softClip (wetGain * echo, 1.2f, 1.7f);
-
-                // The loop is bent by tanh, so feedback near its limit cannot run away.
-                line[delayWritePosition] = quickTanh (echo * feedback) + send;
-            }
-
-            if (++delayWritePosition >= lineLength)
-                delayWritePosition = 0;
-        }
+        // A delay longer than the block reads only what earlier blocks wrote, so each step
+        // can run over the whole block; a shorter one hears this block's own writes and
+        // runs sample by sample. Both give the same samples.
+        if (delaySamples >= (float) (numSamples + 1) && delayEchoBuffer.getNumSamples() >= numSamples)
+            runDelayLineByBlock (numLineChannels, numSamples, delaySamples, feedback, wetGain);
+        else
+            runDelayLineBySample (numLineChannels, numSamples, delaySamples, feedback, wetGain);
     }
 
     SendHelpers::addReturn (buffer, delayWetBuffer, numChannels, numSamples);
+}
+
+int VeltoStudiosAudioProcessor::delayReadIndex (int writePosition, float delaySamples, float& fraction) const noexcept
+{
+    const auto lineLength = delayBuffer.getNumSamples();
+
+    // In double: the line is long enough that a float position would lose the fraction.
+    auto readPosition = (double) writePosition - (double) delaySamples;
+
+    while (readPosition < 0.0)
+        readPosition += lineLength;
+
+    while (readPosition >= lineLength)
+        readPosition -= lineLength;
+
+    const auto k = (int) readPosition;
+    fraction = (float) (readPosition - k);
+    return k;
+}
+
+void VeltoStudiosAudioProcessor::runDelayLineBySample (int numLineChannels, int numSamples, float delaySamples,
+                                                       float feedback, float wetGain)
+{
+    const auto lineLength = delayBuffer.getNumSamples();
+
+    for (int n = 0; n < numSamples; ++n)
+    {
+        float fraction;
+        const auto k = delayReadIndex (delayWritePosition, delaySamples, fraction);
+        const auto k1 = k + 1 < lineLength ? k + 1 : 0;
+
+        for (int ch = 0; ch < numLineChannels; ++ch)
+        {
+            auto* line = delayBuffer.getWritePointer (ch);
+            auto* wet = delayWetBuffer.getWritePointer (ch);
+            const auto send = wet[n];
+            const auto echo = delayToneFilters[(size_t) ch].processSample (line[k] + (line[k1] - line[k]) * fraction);
+
+            wet[n] = softClip (wetGain * echo, 1.2f, 1.7f);
+
+            // The loop is bent by tanh, so feedback near its limit cannot run away.
+            line[delayWritePosition] = quickTanh (echo * feedback) + send;
+        }
+
+        if (++delayWritePosition >= lineLength)
+            delayWritePosition = 0;
+    }
+}
+
+void VeltoStudiosAudioProcessor::runDelayLineByBlock (int numLineChannels, int numSamples, float delaySamples,
+                                                      float feedback, float wetGain)
+{
+    const auto lineLength = delayBuffer.getNumSamples();
+    const auto start = delayWritePosition;
+
+    // The echoes, read as runDelayLineBySample reads them.
+    for (int n = 0, position = start; n < numSamples; ++n)
+    {
+        float fraction;
+        const auto k = delayReadIndex (position, delaySamples, fraction);
+        const auto k1 = k + 1 < lineLength ? k + 1 : 0;
+
+        for (int ch = 0; ch < numLineChannels; ++ch)
+        {
+            const auto* line = delayBuffer.getReadPointer (ch);
+            delayEchoBuffer.getWritePointer (ch)[n] = line[k] + (line[k1] - line[k]) * fraction;
+        }
+
+        if (++position >= lineLength)
+            position = 0;
+    }
+
+    Biquad::processChannels (delayEchoBuffer, numLineChannels, 0, numSamples,
+                             [this] (size_t ch) { return Biquad::Chain<1> { &delayToneFilters[ch] }; });
+
+    // The loop is bent by tanh, so feedback near its limit cannot run away. The writes run
+    // in at most two stretches, before and after the end of the line.
+    const auto firstStretch = juce::jmin (numSamples, lineLength - start);
+
+    for (int ch = 0; ch < numLineChannels; ++ch)
+    {
+        auto* line = delayBuffer.getWritePointer (ch);
+        auto* wet = delayWetBuffer.getWritePointer (ch);
+        const auto* echo = delayEchoBuffer.getReadPointer (ch);
+
+        for (int n = 0; n < firstStretch; ++n)
+            line[start + n] = quickTanh (echo[n] * feedback) + wet[n];
+
+        for (int n = firstStretch; n < numSamples; ++n)
+            line[n - firstStretch] = quickTanh (echo[n] * feedback) + wet[n];
+
+        for (int n = 0; n < numSamples; ++n)
+            wet[n] = softClip (wetGain * echo[n], 1.2f, 1.7f);
+    }
+
+    delayWritePosition = firstStretch < numSamples ? numSamples - firstStretch : start + numSamples;
+
+    if (delayWritePosition >= lineLength)
+        delayWritePosition = 0;
 }

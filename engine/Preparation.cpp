@@ -93,6 +93,7 @@ void VeltoStudiosAudioProcessor::prepareToPlay (double sampleRate, int maximumEx
     shapeAndClear (dryBuffer, 2, maxBlockSize);
     shapeAndClear (reverbWetBuffer, 2, maxBlockSize);
     shapeAndClear (delayWetBuffer, 2, maxBlockSize);
+    shapeAndClear (delayEchoBuffer, 2, maxBlockSize);
     shapeAndClear (sendBuffer, 2, maxBlockSize);
 
     const auto rampSteps = (int) std::floor (0.02 * sampleRate);

@@ -66,9 +66,8 @@ void VeltoStudiosAudioProcessor::processReverbSend (juce::AudioBuffer<float>& bu
             auto* ring = preDelayBuffer.getWritePointer (ch);
             auto* samples = reverbWetBuffer.getWritePointer (ch);
 
-            for (int i = 0; i < numSamples; ++i)
+            for (int i = 0, write = preDelayWritePosition % ringLength; i < numSamples; ++i)
             {
-                const auto write = (i + preDelayWritePosition) % ringLength;
                 ring[write] = samples[i];
 
                 auto read = write - preDelay;
@@ -77,6 +76,9 @@ void VeltoStudiosAudioProcessor::processReverbSend (juce::AudioBuffer<float>& bu
                     read += ringLength;
 
                 samples[i] = ring[read];
+
+                if (++write == ringLength)
+                    write = 0;
             }
         }
 

@@ -87,7 +87,7 @@ void VeltoStudiosAudioProcessor::processFlanger (juce::AudioBuffer<float>& buffe
             readPosition -= (float) ringLength;
 
         const auto k = (int) readPosition;
-        const auto k1 = (k + 1) % ringLength;
+        const auto k1 = k + 1 < ringLength ? k + 1 : 0;
         const auto fraction = readPosition - (float) k;
 
         for (int ch = 0; ch < numChannels; ++ch)

@@ -97,7 +97,18 @@ public:
     void copyPostEqScope (float* dest) const;
     void copyOutputScope (float* dest) const;
 
-    static float softClip (float x, float threshold, float ceiling);
+    // Passes x below the threshold; above it, bends towards the ceiling along tanh. Inline,
+    // as the stages call it for every sample.
+    static float softClip (float x, float threshold, float ceiling)
+    {
+        const auto magnitude = std::abs (x);
+
+        if (magnitude <= threshold)
+            return x;
+
+        const auto sign = x < 0.0f ? -1.0f : 1.0f;
+        return sign * (threshold + (ceiling - threshold) * std::tanh (magnitude - threshold));
+    }
 
     //==============================================================================
     juce::AudioProcessorValueTreeState apvts;
@@ -205,6 +216,7 @@ private:
     juce::AudioBuffer<float> dryBuffer;
     juce::AudioBuffer<float> reverbWetBuffer;
     juce::AudioBuffer<float> delayWetBuffer;
+    juce::AudioBuffer<float> delayEchoBuffer;
     juce::AudioBuffer<float> sendBuffer;
     double preparedSampleRate = 44100.0;
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> smoothedInputGain;
@@ -271,6 +283,9 @@ private:
     void updateDelayFilters();
     void resetDelay();
     void processDelaySend (juce::AudioBuffer<float>& buffer);
+    int delayReadIndex (int writePosition, float delaySamples, float& fraction) const noexcept;
+    void runDelayLineBySample (int numLineChannels, int numSamples, float delaySamples, float feedback, float wetGain);
+    void runDelayLineByBlock (int numLineChannels, int numSamples, float delaySamples, float feedback, float wetGain);
 
     void updateReverb();
     void updateReverbFilters();
