@@ -2,7 +2,11 @@
 
 #include "engine/VeltoStudiosAudioProcessor.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <map>
 #include <random>
+#include <string>
 
 namespace
 {
@@ -55,4 +59,70 @@ BENCHMARK_CAPTURE (processBlockAt48k, defaults, Setting::defaults)->Arg (32)->Ar
 BENCHMARK_CAPTURE (processBlockAt48k, every_module_on, Setting::everyModuleOn)->Arg (32)->Arg (128)->Arg (512);
 BENCHMARK_CAPTURE (processBlockAt48k, every_switch_off, Setting::everySwitchOff)->Arg (32)->Arg (128)->Arg (512);
 
-BENCHMARK_MAIN();
+namespace
+{
+    // The speed each setting must reach, in seconds of audio per CPU second.
+    struct Target { const char* name; double realtimeFactor; };
+
+    const Target targets[] = {
+        { "processBlockAt48k/every_module_on/512", 60.0 },
+        { "processBlockAt48k/defaults/512", 150.0 },
+        { "processBlockAt48k/every_module_on/32", 40.0 },
+        { "processBlockAt48k/every_switch_off/32", 1000.0 },
+        { "processBlockAt48k/every_switch_off/128", 1000.0 },
+        { "processBlockAt48k/every_switch_off/512", 1000.0 },
+    };
+
+    // The usual table, then one line per target: the best real-time factor measured (over
+    // the repetitions, when asked for several) and whether it reaches the target.
+    class TargetReporter : public benchmark::ConsoleReporter
+    {
+    public:
+        TargetReporter() : ConsoleReporter (OO_Tabular) {}
+
+        void ReportRuns (const std::vector<Run>& runs) override
+        {
+            ConsoleReporter::ReportRuns (runs);
+
+            for (const auto& run : runs)
+            {
+                const auto counter = run.counters.find ("realtime_x");
+
+                if (run.run_type == Run::RT_Iteration && ! run.error_occurred && counter != run.counters.end())
+                {
+                    auto& best = bestFactors[run.benchmark_name()];
+                    best = std::max (best, counter->second.value);
+                }
+            }
+        }
+
+        void printTargets() const
+        {
+            for (const auto& target : targets)
+            {
+                const auto found = bestFactors.find (target.name);
+
+                if (found != bestFactors.end())
+                    std::printf ("target %-40s %8.1fx (needs %6.0fx): %s\n", target.name, found->second,
+                                 target.realtimeFactor, found->second >= target.realtimeFactor ? "met" : "NOT MET");
+            }
+        }
+
+    private:
+        std::map<std::string, double> bestFactors;
+    };
+}
+
+int main (int argc, char** argv)
+{
+    benchmark::Initialize (&argc, argv);
+
+    if (benchmark::ReportUnrecognizedArguments (argc, argv))
+        return 1;
+
+    TargetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks (&reporter);
+    reporter.printTargets();
+    benchmark::Shutdown();
+    return 0;
+}
