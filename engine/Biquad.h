@@ -10,6 +10,8 @@
 // state values where a whole chain of sections can be run over a block in one inlined
 // loop: the per-sample call, order check and coefficient fetch of the generic filter
 // then cost nothing, and the sections of a chain overlap in the processor's pipeline.
+// A section that would hand the block on exactly as it is (a band at 0 dB, at rest) is
+// passed by.
 class Biquad
 {
 public:
@@ -91,18 +93,23 @@ private:
         // Coefficients and state are copied out for the loop, so they can stay in registers.
         float c[NumChannels][NumSections][5];
         float s[NumChannels][NumSections][2];
+        bool passes[NumSections];
 
-        for (size_t ch = 0; ch < NumChannels; ++ch)
+        for (size_t k = 0; k < NumSections; ++k)
         {
-            for (size_t k = 0; k < NumSections; ++k)
+            passes[k] = true;
+
+            for (size_t ch = 0; ch < NumChannels; ++ch)
             {
-                const auto* raw = chains[ch][k]->rawCoefficients();
+                const auto& section = *chains[ch][k];
+                const auto* raw = section.rawCoefficients();
 
                 for (size_t j = 0; j < 5; ++j)
                     c[ch][k][j] = raw[j];
 
-                s[ch][k][0] = chains[ch][k]->state[0];
-                s[ch][k][1] = chains[ch][k]->state[1];
+                s[ch][k][0] = section.state[0];
+                s[ch][k][1] = section.state[1];
+                passes[k] = passes[k] && section.passesUnchanged();
             }
         }
 
@@ -115,6 +122,9 @@ private:
 
             for (size_t k = 0; k < NumSections; ++k)
             {
+                if (passes[k])
+                    continue;
+
                 for (size_t ch = 0; ch < NumChannels; ++ch)
                 {
                     const auto y = (c[ch][k][0] * x[ch]) + s[ch][k][0];
@@ -136,6 +146,15 @@ private:
                 chains[ch][k]->state[1] = s[ch][k][1];
             }
         }
+    }
+
+    // True when the section would hand every sample on exactly as it is and keep its state
+    // at zero: a design whose numerator equals its denominator (a shelf or peak at 0 dB,
+    // nearly always exact after the division by a0), with nothing left from an earlier design.
+    bool passesUnchanged() const noexcept
+    {
+        const auto* c = rawCoefficients();
+        return c[0] == 1.0f && c[1] == c[3] && c[2] == c[4] && state[0] == 0.0f && state[1] == 0.0f;
     }
 
     // b0, b1, b2, a1, a2, already divided by a0.

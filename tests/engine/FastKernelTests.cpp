@@ -45,17 +45,22 @@ namespace
 TEST (FastKernels, BiquadChainsGiveTheSamplesOfJuceFiltersExactly)
 {
     constexpr double rate = 48000.0;
+    constexpr size_t numSections = 4;
     using Design = juce::dsp::IIR::Coefficients<float>;
+
+    // The last section is a shelf at 0 dB, which the chain may pass by; the peak is turned
+    // to 0 dB halfway, while its state still rings.
     const Design::Ptr designs[] = { Design::makeLowShelf (rate, 120.0f, 0.707f, 1.8f),
                                     Design::makePeakFilter (rate, 3000.0f, 2.0f, 0.5f),
-                                    Design::makeHighPass (rate, 80.0f, 0.707f) };
+                                    Design::makeHighPass (rate, 80.0f, 0.707f),
+                                    Design::makeHighShelf (rate, 6000.0f, 0.707f, 1.0f) };
 
-    Biquad sections[2][3];
-    juce::dsp::IIR::Filter<float> reference[2][3];
+    Biquad sections[2][numSections];
+    juce::dsp::IIR::Filter<float> reference[2][numSections];
 
     for (size_t ch = 0; ch < 2; ++ch)
     {
-        for (size_t k = 0; k < 3; ++k)
+        for (size_t k = 0; k < numSections; ++k)
         {
             sections[ch][k].coefficients = designs[k];
             reference[ch][k].coefficients = designs[k];
@@ -65,25 +70,29 @@ TEST (FastKernels, BiquadChainsGiveTheSamplesOfJuceFiltersExactly)
 
     const auto chainOf = [&sections] (size_t ch)
     {
-        return Biquad::Chain<3> { &sections[ch][0], &sections[ch][1], &sections[ch][2] };
+        return Biquad::Chain<numSections> { &sections[ch][0], &sections[ch][1], &sections[ch][2], &sections[ch][3] };
     };
 
     // Blocks of uneven length, the state carried across them; both the stereo and the
     // single-channel loops.
     auto left = noiseWithBursts (3000, 1), right = noiseWithBursts (3000, 2);
     auto expectedLeft = left, expectedRight = right;
-
-    for (size_t i = 0; i < left.size(); ++i)
-        for (size_t k = 0; k < 3; ++k)
-        {
-            expectedLeft[i] = reference[0][k].processSample (expectedLeft[i]);
-            expectedRight[i] = reference[1][k].processSample (expectedRight[i]);
-        }
-
     int start = 0;
 
     for (const auto length : { 1, 511, 64, 1000, 1424 })
     {
+        if (start >= 1500)
+            *designs[1] = juce::dsp::IIR::ArrayCoefficients<float>::makePeakFilter (rate, 3000.0f, 2.0f, 1.0f);
+
+        for (int i = start; i < start + length; ++i)
+        {
+            for (size_t k = 0; k < numSections; ++k)
+            {
+                expectedLeft[(size_t) i] = reference[0][k].processSample (expectedLeft[(size_t) i]);
+                expectedRight[(size_t) i] = reference[1][k].processSample (expectedRight[(size_t) i]);
+            }
+        }
+
         if (length == 64)
         {
             Biquad::processChain (chainOf (0), left.data() + start, length);
