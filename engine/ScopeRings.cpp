@@ -13,17 +13,30 @@ namespace
         const auto numChannels = buffer.getNumChannels();
         const auto numSamples = buffer.getNumSamples();
         const auto scale = 1.0f / (float) juce::jmax (numChannels, 1);
+        const auto* const* channels = buffer.getArrayOfReadPointers();
         auto position = writePosition.load (std::memory_order_relaxed);
 
-        for (int i = 0; i < numSamples; ++i)
+        // The usual stereo block without the loop over channels (the same sums, in the same order).
+        if (numChannels == 2)
         {
-            float sum = 0.0f;
+            for (int i = 0; i < numSamples; ++i)
+            {
+                ring[(size_t) position].store ((0.0f + channels[0][i] + channels[1][i]) * scale, std::memory_order_relaxed);
+                position = (position + 1) & kRingMask;
+            }
+        }
+        else
+        {
+            for (int i = 0; i < numSamples; ++i)
+            {
+                float sum = 0.0f;
 
-            for (int ch = 0; ch < numChannels; ++ch)
-                sum += buffer.getReadPointer (ch)[i];
+                for (int ch = 0; ch < numChannels; ++ch)
+                    sum += channels[ch][i];
 
-            ring[(size_t) position].store (sum * scale, std::memory_order_relaxed);
-            position = (position + 1) & kRingMask;
+                ring[(size_t) position].store (sum * scale, std::memory_order_relaxed);
+                position = (position + 1) & kRingMask;
+            }
         }
 
         writePosition.store (position, std::memory_order_release);
