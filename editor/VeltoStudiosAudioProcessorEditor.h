@@ -1,16 +1,36 @@
 #pragma once
 
 #include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_audio_utils/juce_audio_utils.h>
+#include <juce_dsp/juce_dsp.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "EditorPalette.h"
 
 class VeltoStudiosAudioProcessor;
 
-// The plug-in window.
+// The plug-in window: one control bound to every parameter, laid out on eight pages of a
+// 1180 x 760 design that scales with the window. Its implementation is spread over editor/
+// by job: frame and controls here, the control tables, layout and pages, look-and-feel,
+// painting, the timer and the preset browser each in a file of their own.
 class VeltoStudiosAudioProcessorEditor : public juce::AudioProcessorEditor,
                                          private juce::Timer
 {
 public:
     static constexpr int kDesignWidth = 1180;
     static constexpr int kDesignHeight = 760;
+    static constexpr int kNumPages = 8;
+    static constexpr int kPageRadioGroupId = 9001;
+    static constexpr int kNumKnobs = 88;
+    static constexpr int kNumSwitches = 16;
+    static constexpr int kNumVoiceButtons = 4;
+
+    // The value box under each dial, in design units.
+    static constexpr int kKnobTextBoxWidth = 72;
+    static constexpr int kKnobTextBoxHeight = 20;
 
     explicit VeltoStudiosAudioProcessorEditor (VeltoStudiosAudioProcessor&);
     ~VeltoStudiosAudioProcessorEditor() override;
@@ -18,10 +38,169 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
+    //==============================================================================
+    // Colours and shapes of the editor's controls. Every drawing works in design units
+    // under the window's scale, so the controls grow and shrink with the window.
+    class VeltoLookAndFeel : public juce::LookAndFeel_V4
+    {
+    public:
+        VeltoLookAndFeel();
+
+        void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour& backgroundColour,
+                                   bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+        void drawToggleButton (juce::Graphics&, juce::ToggleButton&,
+                               bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
+        void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown,
+                           int buttonX, int buttonY, int buttonW, int buttonH, juce::ComboBox&) override;
+        void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPosProportional,
+                               float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) override;
+        juce::Label* createSliderTextBox (juce::Slider&) override;
+
+        // The dial's square box inside a knob's slider area, both in design units.
+        static juce::Rectangle<float> dialBounds (juce::Rectangle<float> sliderArea);
+
+        // Window pixels per design unit for a control inside the editor (1 elsewhere).
+        static juce::Point<float> designScaleOf (const juce::Component&);
+    };
+
+    // A rotary knob: turns by dragging either way, value box below, double-click resets.
+    class Knob : public juce::Slider
+    {
+    public:
+        Knob();
+    };
+
 private:
     void timerCallback() override;
 
+    //==============================================================================
+    // Control tables (EditorControls.cpp): every knob and switch with its parameter.
+    struct KnobRow
+    {
+        Knob* knob;
+        const juce::String* parameterID;
+        const char* caption;
+        const char* suffix;
+        juce::uint32 fillColour;
+    };
+
+    struct SwitchRow
+    {
+        juce::ToggleButton* button;
+        const juce::String* parameterID;
+        const char* caption;
+    };
+
+    std::array<KnobRow, kNumKnobs> knobRows();
+    std::array<SwitchRow, kNumSwitches> switchRows();
+
+    void setupKnob (Knob&, const juce::String& caption, const juce::String& suffix, juce::Colour fillColour);
+    void setupToggleButton (juce::ToggleButton&, const juce::String& caption);
+    void createAttachments();
+
+    //==============================================================================
+    // Layout and pages (EditorLayout.cpp)
+    juce::Rectangle<int> scaledBounds (int x, int y, int width, int height) const;
+    void setScaledBounds (juce::Component&, int x, int y, int width, int height);
+    struct KnobTrioGrid;
+    void placeKnobTrio (const KnobTrioGrid&, int cell, Knob&, Knob&, Knob&);
+    void updatePageLayout();
+    static void setComponentsVisible (bool shouldBeVisible, const std::vector<juce::Component*>& components);
+    std::vector<juce::Component*> pageControls (int page);
+    void setPage (int page);
+
+    //==============================================================================
+    // Preset browser and voice buttons (PresetBrowser.cpp)
+    void refreshPresetList();
+    void onPresetSelected();
+    void showSavePresetDialog();
+    void deleteSelectedUserPreset();
+    void delayVoiceButtonClicked (int voiceIndex);
+    void reverbVoiceButtonClicked (int voiceIndex);
+
+    //==============================================================================
+    VeltoLookAndFeel editorLookAndFeel;
     VeltoStudiosAudioProcessor& audioProcessor;
+    int currentPage = 0;
+    std::array<juce::TextButton, kNumPages> pageButtons;
+
+    Knob gateThresholdKnob, gateAttackKnob, gateReleaseKnob;
+
+    Knob compThresholdKnob, compRatioKnob, compAttackKnob, compReleaseKnob, compMakeupKnob;
+    Knob comp2ThresholdKnob, comp2RatioKnob, comp2AttackKnob, comp2ReleaseKnob, comp2MakeupKnob;
+    Knob comp3ThresholdKnob, comp3RatioKnob, comp3AttackKnob, comp3ReleaseKnob, comp3MakeupKnob;
+
+    Knob parallelAmountKnob, parallelRatioKnob, parallelThreshKnob;
+
+    Knob beautyBodyKnob, beautyWarmthKnob, beautyPresenceKnob, beautyClarityKnob, beautyAirKnob;
+
+    Knob eq1FreqKnob, eq1GainKnob, eq1QKnob;
+    Knob eq2FreqKnob, eq2GainKnob, eq2QKnob;
+    Knob eq3FreqKnob, eq3GainKnob, eq3QKnob;
+    Knob eq4FreqKnob, eq4GainKnob, eq4QKnob;
+    Knob eq5FreqKnob, eq5GainKnob, eq5QKnob;
+    Knob eq6FreqKnob, eq6GainKnob, eq6QKnob;
+
+    Knob lowCutKnob, highCutKnob;
+
+    Knob dynEq1FreqKnob, dynEq1ThreshKnob, dynEq1RatioKnob;
+    Knob dynEq2FreqKnob, dynEq2ThreshKnob, dynEq2RatioKnob;
+    Knob dynEq3FreqKnob, dynEq3ThreshKnob, dynEq3RatioKnob;
+    Knob dynEq4FreqKnob, dynEq4ThreshKnob, dynEq4RatioKnob;
+
+    Knob deEsserFreqKnob, deEsserRangeKnob, deEsserThreshKnob;
+
+    Knob saturatorAmountKnob, saturatorToneKnob, saturatorAirKnob, saturatorMixKnob;
+
+    juce::ComboBox delaySyncBox;
+    Knob delayFeedbackKnob, delayFilterKnob, delayMixKnob, delayLowCutKnob, delayHighCutKnob;
+    std::array<juce::TextButton, kNumVoiceButtons> delayVoiceButtons;
+
+    Knob reverbSizeKnob, reverbDampingKnob, reverbPredelayKnob, reverbDecayKnob;
+    Knob reverbWetKnob, reverbDryKnob, reverbLowCutKnob, reverbHighCutKnob;
+    std::array<juce::TextButton, kNumVoiceButtons> reverbVoiceButtons;
+
+    Knob stereoAmountKnob;
+    Knob flangerRateKnob, flangerDepthKnob, flangerFeedbackKnob, flangerMixKnob;
+
+    Knob inputKnob, outputKnob, mixKnob;
+    Knob limiterCeilingKnob, limiterReleaseKnob;
+
+    juce::ToggleButton gateOnButton, compOnButton, comp2OnButton, comp3OnButton, parallelOnButton,
+        dynEqOnButton, beautyOnButton, deEsserOnButton, eqOnButton, stereoOnButton, flangerOnButton,
+        reverbOnButton, delayOnButton, saturatorOnButton, limiterOnButton, analyzeVocalButton;
+
+    juce::ComboBox presetComboBox;
+    juce::Label presetTitleLabel;
+    juce::Label presetDescriptionLabel;
+    juce::TextButton savePresetButton { "SAVE" };
+    juce::TextButton deletePresetButton { "DEL" };
+
+    // Declared after every control, so they let go of the parameters before the controls go.
+    std::array<std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment>, kNumKnobs> sliderAttachments;
+    std::array<std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment>, kNumSwitches> buttonAttachments;
+    std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment> delaySyncAttachment;
+
+    // Spectra and display values: written by the timer, read only by the painting code.
+    juce::dsp::FFT outputSpectrumFft { 11 };
+    juce::dsp::WindowingFunction<float> spectrumWindow { 2048, juce::dsp::WindowingFunction<float>::hann, true };
+    float outputSpectrumBands[64] {};
+    juce::dsp::FFT postEqSpectrumFft { 11 };
+    float postEqSpectrumBands[64] {};
+    float smoothedInputPeak = 0.0f;
+    float smoothedOutputPeak = 0.0f;
+    float smoothedCompGainReduction = 0.0f;
+    float smoothedDeEsserGainReduction = 0.0f;
+    float smoothedLimiterGainReduction = 0.0f;
+    float animationPhase = 0.0f;
+    float smoothedDynEqGainReduction[4] {};
+    float dynEqDisplayFrequencies[4] { 120.0f, 400.0f, 1500.0f, 5000.0f };
+    float smoothedPhaseCorrelation = 1.0f;
+    float inputGaugeLevel = 0.0f;
+    float outputGaugeLevel = 0.0f;
+    float compGaugeLevel = 0.0f;
+
+    friend struct EditorTestAccess;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VeltoStudiosAudioProcessorEditor)
 };
