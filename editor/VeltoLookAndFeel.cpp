@@ -220,3 +220,18 @@ juce::Label* VeltoLookAndFeel::createSliderTextBox (juce::Slider& slider)
     label->setFont (editorFont (0.75f * (float) slider.getTextBoxHeight()));
     return label;
 }
+
+// Button and combo box texts as the framework sizes them at the design size (at most 16 high,
+// else 0.6 or 0.85 of the control's height), scaled with the window like everything else, so
+// "SAVE" still fits its button in the smallest window.
+juce::Font VeltoLookAndFeel::getTextButtonFont (juce::TextButton& button, int buttonHeight)
+{
+    const auto scale = designScaleOf (button).y;
+    return editorFont (juce::jmin (16.0f, 0.6f * (float) buttonHeight / scale) * scale);
+}
+
+juce::Font VeltoLookAndFeel::getComboBoxFont (juce::ComboBox& box)
+{
+    const auto scale = designScaleOf (box).y;
+    return editorFont (juce::jmin (16.0f, 0.85f * (float) box.getHeight() / scale) * scale);
+}

@@ -56,6 +56,8 @@ public:
         void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPosProportional,
                                float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) override;
         juce::Label* createSliderTextBox (juce::Slider&) override;
+        juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
+        juce::Font getComboBoxFont (juce::ComboBox&) override;
 
         // The dial's square box inside a knob's slider area, both in design units.
         static juce::Rectangle<float> dialBounds (juce::Rectangle<float> sliderArea);

@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config ccache
+    clang libclang-rt-14-dev
     juce-modules-source
     libgtest-dev libbenchmark-dev
     xvfb xauth

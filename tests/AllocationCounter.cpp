@@ -32,6 +32,9 @@ std::size_t AllocationCounter::end() noexcept
     return allocations;
 }
 
+// ThreadSanitizer's runtime owns operator new and delete, so under it nothing is counted
+// (only the threaded stress test runs there).
+#if ! VELTO_NO_ALLOCATION_COUNTING
 void* operator new (std::size_t size)                                 { return allocate (size); }
 void* operator new[] (std::size_t size)                               { return allocate (size); }
 void* operator new (std::size_t size, const std::nothrow_t&) noexcept { try { return allocate (size); } catch (...) { return nullptr; } }
@@ -40,3 +43,4 @@ void operator delete (void* p) noexcept                               { std::fre
 void operator delete[] (void* p) noexcept                             { std::free (p); }
 void operator delete (void* p, std::size_t) noexcept                  { std::free (p); }
 void operator delete[] (void* p, std::size_t) noexcept                { std::free (p); }
+#endif

@@ -5,6 +5,25 @@
 
 #include <gtest/gtest.h>
 
+#if JUCE_LINUX
+namespace juce { bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages); }
+#endif
+
+// Runs the message loop for a while, so that timers and asynchronous updates happen as in
+// a host. (The loop's own runner can run only once per program, so tests step it by hand.)
+inline void pumpMessages (int milliseconds)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
+
+    while (juce::Time::getMillisecondCounter() < end)
+    {
+       #if JUCE_LINUX
+        if (! juce::dispatchNextMessageOnSystemQueue (true))
+       #endif
+            juce::Thread::sleep (1);
+    }
+}
+
 // Reaches the editor's private controls and page state for tests.
 struct EditorTestAccess
 {

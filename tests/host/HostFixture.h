@@ -21,6 +21,14 @@ struct HostedPlugin
         return instance;
     }
 
+    // Prepares like a host: the plug-in's latency notice reaches the host through the message
+    // thread, so the loop runs briefly afterwards.
+    static void prepare (juce::AudioPluginInstance& plugin, double sampleRate, int blockSize)
+    {
+        plugin.prepareToPlay (sampleRate, blockSize);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    }
+
     static juce::PluginDescription describe()
     {
         juce::VST3PluginFormat format;

@@ -35,7 +35,7 @@ TEST (HostLatency, ReportedLatencyIsWhereAnImpulseArrives)
         {
             auto plugin = HostedPlugin::load (rate, blockSize);
             ASSERT_NE (plugin, nullptr);
-            plugin->prepareToPlay (rate, blockSize);
+            HostedPlugin::prepare (*plugin, rate, blockSize);
             EXPECT_EQ (plugin->getLatencySamples(), 3);
             EXPECT_EQ (impulsePosition (*plugin, blockSize), 3) << "default settings";
 
@@ -50,7 +50,7 @@ TEST (HostLatency, ReportedLatencyIsWhereAnImpulseArrives)
         for (auto* name : moduleSwitchNames)
             HostedPlugin::parameterNamed (*plugin, name)->setValueNotifyingHost (0.0f);
 
-        plugin->prepareToPlay (rate, blockSize);
+        HostedPlugin::prepare (*plugin, rate, blockSize);
         EXPECT_EQ (impulsePosition (*plugin, blockSize), 3) << "every module off";
     }
 }
