@@ -102,7 +102,7 @@ void VeltoStudiosAudioProcessorEditor::savePresetFromDialog (int result, const j
     if (result != 1 || name.isEmpty())
         return;
 
-    if (userPresetExists (name))
+    if (audioProcessor.userPresetExists (name))
         confirmReplacingUserPreset (name);
     else
         saveUserPresetNamed (name);
@@ -130,12 +130,6 @@ void VeltoStudiosAudioProcessorEditor::saveUserPresetNamed (const juce::String& 
         refreshPresetList();
     else
         showPresetProblem ("NO SE PUDO GUARDAR", presetName);
-}
-
-bool VeltoStudiosAudioProcessorEditor::userPresetExists (const juce::String& presetName) const
-{
-    const auto legalName = juce::File::createLegalFileName (presetName.trim());
-    return legalName.isNotEmpty() && audioProcessor.getUserPresetNames().contains (legalName);
 }
 
 void VeltoStudiosAudioProcessorEditor::deleteSelectedUserPreset()

@@ -249,8 +249,9 @@ private:
     float compGaugeLevel = 0.0f;
 
     //==============================================================================
-    // Displays and preset dialogs (ArcGauges.cpp, EqResponseDrawing.cpp, SignalFlowStrip.cpp,
-    // PresetBrowser.cpp). The displays draw in design units from the display values above.
+    // Displays and preset dialogs (PageDisplays.cpp, ArcGauges.cpp, EqResponseDrawing.cpp,
+    // SignalFlowStrip.cpp, PresetBrowser.cpp). The displays draw in design units from the
+    // display values above.
 public:
     // A needle gauge. The unit "GR" makes a reduction gauge whose value is its position
     // (1 = no reduction); any other unit a level gauge whose value is a linear peak.
@@ -263,6 +264,7 @@ public:
     static juce::Rectangle<float> clearOfSignalFlowStrip (juce::Rectangle<float> area) noexcept;
 
 private:
+    void drawPageDisplays (juce::Graphics&, int page);   // PageDisplays.cpp
     void drawPhaseCorrelationMeter (juce::Graphics&, juce::Rectangle<float> area);
     void drawMultibandReduction (juce::Graphics&, juce::Rectangle<float> area);
     void drawEqResponseCurve (juce::Graphics&, juce::Rectangle<float> area);
@@ -272,11 +274,10 @@ private:
     void savePresetFromDialog (int result, const juce::String& typedName);
     void confirmReplacingUserPreset (const juce::String& presetName);
     void saveUserPresetNamed (const juce::String& presetName);
-    bool userPresetExists (const juce::String& presetName) const;
     juce::String selectedUserPresetName() const;
     void showPresetProblem (const juce::String& what, const juce::String& presetName);
 
-    // Declared last, so an open dialog goes before anything it could reach.
+    // Declared after the controls, so an open dialog goes before anything it could reach.
     ModalDialogSlot presetDialog;
 
     friend struct EditorDisplaysTestAccess;

@@ -2,22 +2,8 @@
 
 #include "EditorFixture.h"
 
-namespace juce
-{
-    // The framework's own step of its message loop (Linux): dispatches one pending message.
-    bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
-}
-
 // Lets dialogs appear on the desktop of a test display that has no window manager.
 void allowDesktopWindowsWithoutWindowManager();
-
-// Runs the message loop until nothing is pending: button clicks, modal completions.
-inline void dispatchPendingMessages()
-{
-    for (int i = 0; i < 200 && juce::dispatchNextMessageOnSystemQueue (true); ++i)
-    {
-    }
-}
 
 // Reaches the editor's displays, preset controls and open dialog for tests.
 struct EditorDisplaysTestAccess
@@ -45,6 +31,12 @@ struct EditorDisplaysTestAccess
         for (int b = 0; b < 64; ++b)
             e.outputSpectrumBands[b] = e.postEqSpectrumBands[b] = 0.5f + 0.4f * std::sin ((float) b * 0.3f);
     }
+
+    static void silenceSpectra (Editor& e)
+    {
+        std::fill (std::begin (e.outputSpectrumBands), std::end (e.outputSpectrumBands), 0.0f);
+        std::fill (std::begin (e.postEqSpectrumBands), std::end (e.postEqSpectrumBands), 0.0f);
+    }
 };
 
 // Clicks a button of a dialog by its caption, as the user would.
@@ -54,5 +46,5 @@ inline void clickDialogButton (juce::AlertWindow& dialog, const juce::String& ca
         if (auto* button = dynamic_cast<juce::TextButton*> (child); button != nullptr && button->getButtonText() == caption)
             button->triggerClick();
 
-    dispatchPendingMessages();
+    pumpMessages (30);   // the click, then the dialog's completion
 }

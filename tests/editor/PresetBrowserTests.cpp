@@ -11,12 +11,13 @@ namespace
         {
             allowDesktopWindowsWithoutWindowManager();
             VeltoStudiosAudioProcessor().getUserPresetsFolder().deleteRecursively();
+            fx = std::make_unique<EditorFixture>();
         }
 
         ~PresetBrowser() override
         {
             fx.reset();
-            dispatchPendingMessages();
+            pumpMessages (30);
             VeltoStudiosAudioProcessor().getUserPresetsFolder().deleteRecursively();
         }
 
@@ -57,7 +58,7 @@ namespace
 
         float compThreshold()   { return engine().getRawParameter (ParamIDs::compThreshold); }
 
-        std::unique_ptr<EditorFixture> fx = std::make_unique<EditorFixture>();
+        std::unique_ptr<EditorFixture> fx;
     };
 }
 
@@ -148,7 +149,8 @@ TEST_F (PresetBrowser, SavingUnderATakenNameAsksBeforeReplacing)
     clickDialogButton (*question, "Cancelar");
     EXPECT_EQ (storedThreshold(), -20.0f);
 
-    saveThroughDialog ("Voz");
+    // The name is cleaned as the engine saves it: this one would replace "Voz" too.
+    saveThroughDialog ("Voz?");
     question = Access::openDialog (editor());
     ASSERT_NE (question, nullptr);
     clickDialogButton (*question, "Reemplazar");
@@ -209,7 +211,7 @@ TEST_F (PresetBrowser, ClosingTheEditorWithTheDialogOpenIsSafe)
     juce::Component::SafePointer<juce::AlertWindow> watch (dialog);
 
     fx->editor.reset();
-    dispatchPendingMessages();
+    pumpMessages (30);
 
     EXPECT_EQ (watch.getComponent(), nullptr);
     EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 0);
