@@ -9,6 +9,7 @@
 
 #include "LatencyDelay.h"
 #include "ParameterIDs.h"
+#include "SharedBiquad.h"
 #include "SmoothedParameterTable.h"
 
 // The engine: parameters, presets, state, and the fixed vocal chain. Its implementation is
@@ -121,6 +122,18 @@ private:
     std::array<DynamicEqBand, 4> dynamicEqBands;
     juce::AudioBuffer<float> dynamicEqBuffer;
     StereoFilters deEsserDetector;
+
+    // Equalisers, dynamic equaliser and de-esser (Equalisers.cpp, DynamicEqDeEsser.cpp):
+    // one design per band or cut, shared by the filters of both channels.
+    std::array<SharedBiquad, 5> beautyDesigns;
+    std::array<SharedBiquad, 6> eqBandDesigns;
+    SharedBiquad lowCutDesign;
+    SharedBiquad highCutDesign;
+    std::array<SharedBiquad, 4> dynamicEqDesigns;
+    SharedBiquad deEsserDesign;
+    static void deEssChannel (float* samples, Filter& detector, int numSamples, float thresholdDb,
+                              float rangeGain, float& reductionSum, int& reducedCount) noexcept;
+
     StereoCompressors compressor;
     StereoCompressors compressor2;
     StereoCompressors compressor3;
@@ -131,6 +144,11 @@ private:
     float saturatorMix = 0.0f;
     juce::dsp::Oversampling<float> oversampler { 2, 1, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, true, false };
     juce::AudioBuffer<float> saturatorBuffer;
+    // Saturator pre-filter: the tone high-pass (on saturatorToneFilters) followed by the air
+    // shelf on filters of its own, so both settings are heard together.
+    StereoFilters saturatorAirFilters;
+    SharedBiquad saturatorToneDesign;
+    SharedBiquad saturatorAirDesign;
     juce::AudioBuffer<float> stereoBuffer;
     juce::AudioBuffer<float> delayBuffer;
     int delayWritePosition = 0;
@@ -150,6 +168,14 @@ private:
     float flangerPhase = 0.0f;
     juce::dsp::Limiter<float> limiter;
     juce::AudioBuffer<float> limiterSideChain;
+
+    // Delay and reverb sends (DelaySend.cpp, ReverbSend.cpp): one design per filter pair,
+    // rewritten in place so the per-block settings updates never allocate.
+    SharedBiquad delayLowCutDesign;
+    SharedBiquad delayHighCutDesign;
+    SharedBiquad delayToneDesign;
+    SharedBiquad reverbLowCutDesign;
+    SharedBiquad reverbHighCutDesign;
 
 public:
     std::atomic<float> compGainReduction { 0.0f };
@@ -223,9 +249,13 @@ private:
     void processCompressor2 (juce::AudioBuffer<float>& buffer);
     void processCompressor3 (juce::AudioBuffer<float>& buffer);
     void processParallelCompressor (juce::AudioBuffer<float>& buffer);
+    void processSerialCompressor (juce::AudioBuffer<float>& buffer, StereoCompressors& pair,
+                                  const juce::String& makeupID, std::atomic<float>& gainReduction);
 
     void updateSaturator();
     void processSaturator (juce::AudioBuffer<float>& buffer);
+    void saturateSection (juce::AudioBuffer<float>& buffer, int startSample, int numSamples);
+    static float saturate (float x, float drive);
 
     void processStereoWidth (juce::AudioBuffer<float>& buffer);
     void processFlanger (juce::AudioBuffer<float>& buffer);

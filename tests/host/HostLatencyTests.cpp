@@ -15,11 +15,13 @@ namespace
         juce::MidiBuffer midi;
         plugin.processBlock (buffer, midi);
 
-        int peak = 0;
-        for (int i = 1; i < blockSize; ++i)
-            if (std::abs (buffer.getSample (0, i)) > std::abs (buffer.getSample (0, peak)))
-                peak = i;
-        return peak;
+        // Where the impulse arrives is the first sample that is not silent: the filters that
+        // are on by default smear it and move its peak later, but every stage is causal and
+        // passes part of it through at once.
+        for (int i = 0; i < blockSize; ++i)
+            if (std::abs (buffer.getSample (0, i)) > 1.0e-6f)
+                return i;
+        return -1;
     }
 }
 
