@@ -1,7 +1,6 @@
 #pragma once
 
 #include <juce_audio_processors/juce_audio_processors.h>
-#include <juce_audio_utils/juce_audio_utils.h>
 #include <juce_dsp/juce_dsp.h>
 
 #include <array>
@@ -121,6 +120,51 @@ private:
     void reverbVoiceButtonClicked (int voiceIndex);
 
     //==============================================================================
+    // Painting and display values (EditorPainting.cpp, ModulePanels.cpp, PagePanels.cpp,
+    // SpectrumPanel.cpp, EditorTimer.cpp). Everything is drawn in design units under one
+    // scale transform; the timer's display values are the only moving parts.
+    static const std::array<juce::Colour, 8> pageAccents;
+
+    static bool pageShowsSpectrumStrip (int page) noexcept;   // the strip above the panels
+    static bool pageShowsOutputSpectrum (int page) noexcept;  // the strip or spectrum bars
+    static bool pageShowsPostEqSpectrum (int page) noexcept;  // the dashed "before" trace
+
+    // Design-space areas that change from tick to tick on a page. The timer repaints only
+    // these: repainting the whole window would redraw every control 30 times a second.
+    static std::vector<juce::Rectangle<float>> animatedAreas (int page);
+    void repaintAnimatedAreas();
+
+    // What never moves (background, header, tab highlight, panels) is drawn once per page and
+    // size into staticLayer and blitted; the displays are drawn over it on every repaint.
+    void drawStaticLayer (juce::Graphics&);
+    void drawHeader (juce::Graphics&);
+    void drawLogo (juce::Graphics&);
+    void drawPageTabHighlight (juce::Graphics&, int page);
+    void drawPageContent (juce::Graphics&, int page);
+    void drawChainPage (juce::Graphics&);
+    void drawCompressionPage (juce::Graphics&);
+    void drawEnhancePage (juce::Graphics&);
+    void drawColorPage (juce::Graphics&);
+    void drawDelayPage (juce::Graphics&);
+    void drawReverbPage (juce::Graphics&);
+    void drawSpacePage (juce::Graphics&);
+    void drawOutputPage (juce::Graphics&);
+
+public:
+    // Stateless drawers of the panels' frames (ModulePanels.cpp), shared by every page.
+    static void drawModulePanel (juce::Graphics&, juce::Rectangle<float> area, juce::Colour accent,
+                                 const juce::String& title, const juce::String& subtitle);
+    static void drawSubPanel (juce::Graphics&, juce::Rectangle<float> area, juce::Colour accent, const juce::String& title);
+    static void drawBadge (juce::Graphics&, juce::Rectangle<float> area, const juce::String& text, juce::Colour colour);
+
+private:
+    void drawSpectrumPanel (juce::Graphics&, juce::Rectangle<float> area, float opacity, bool showBefore);
+
+    // The processor's rate for the displays, 44100 Hz before it has one.
+    double displaySampleRate() const;
+    void analyseSpectra();
+
+    //==============================================================================
     VeltoLookAndFeel editorLookAndFeel;
     VeltoStudiosAudioProcessor& audioProcessor;
     int currentPage = 0;
@@ -203,6 +247,12 @@ private:
     float compGaugeLevel = 0.0f;
 
     friend struct EditorTestAccess;
+
+    // Painting: the static layer's cache (EditorPainting.cpp).
+    juce::Image staticLayer;
+    int staticLayerPage = -1;
+
+    friend struct EditorPaintTestAccess;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VeltoStudiosAudioProcessorEditor)
 };

@@ -49,6 +49,7 @@ void VeltoStudiosAudioProcessor::prepareToPlay (double sampleRate, int maximumEx
             comp.prepare (spec);
 
     resetAll (saturatorToneFilters);
+    resetAll (saturatorAirFilters);
 
     oversampler.initProcessing ((size_t) maxBlockSize);
     oversampler.reset();

@@ -1,7 +1,111 @@
 #include "VeltoStudiosAudioProcessor.h"
+#include "SendHelpers.h"
 
-// Not built yet: the chain calls these, and they do nothing until the module lands.
-void VeltoStudiosAudioProcessor::updateReverb() {}
-void VeltoStudiosAudioProcessor::updateReverbFilters() {}
-void VeltoStudiosAudioProcessor::resetReverb() {}
-void VeltoStudiosAudioProcessor::processReverbSend (juce::AudioBuffer<float>&) {}
+void VeltoStudiosAudioProcessor::updateReverb()
+{
+    const auto size = getSmoothedParameter (ParamIDs::reverbSize);
+    const auto decay = getSmoothedParameter (ParamIDs::reverbDecay);
+    const auto damping = getSmoothedParameter (ParamIDs::reverbDamping);
+
+    // The decay scales the size by 0.5 (decay 0) to 1.5 (decay 4).
+    const auto room = juce::jlimit (0.0f, 1.0f, juce::jlimit (0.0f, 1.0f, size) * (0.5f + 0.25f * juce::jlimit (0.0f, 4.0f, decay)));
+
+    // 0.7 + 0.28 x room is the reverb's comb feedback; scaling by the square root of 1 - k^2
+    // keeps the tail near the level it has at room 0.5 (k = 0.84).
+    const auto k = 0.7f + 0.28f * room;
+    reverbWetFactor = juce::jlimit (0.3f, 1.5f, std::sqrt (juce::jmax (1.0f - k * k, 0.000001f)) / std::sqrt (1.0f - 0.84f * 0.84f));
+
+    juce::dsp::Reverb::Parameters parameters;
+    parameters.roomSize = room;
+    parameters.damping = damping;
+    parameters.wetLevel = 1.0f;
+    parameters.dryLevel = 0.0f;
+    parameters.width = 1.0f;
+    parameters.freezeMode = 0.0f;
+    reverb.setParameters (parameters);
+}
+
+void VeltoStudiosAudioProcessor::updateReverbFilters()
+{
+    const auto lowCut = getSmoothedParameter (ParamIDs::reverbLowCut);
+    const auto highCut = getSmoothedParameter (ParamIDs::reverbHighCut);
+    const auto cut = SendHelpers::limitCutFrequencies (lowCut, highCut, (float) preparedSampleRate);
+
+    SendHelpers::designHighPass (reverbLowCutDesign, reverbLowCutFilters, cut.lowCut, preparedSampleRate);
+    SendHelpers::designLowPass (reverbHighCutDesign, reverbHighCutFilters, cut.highCut, preparedSampleRate);
+}
+
+void VeltoStudiosAudioProcessor::resetReverb()
+{
+    reverb.reset();
+    SendHelpers::resetAll (reverbLowCutFilters);
+    SendHelpers::resetAll (reverbHighCutFilters);
+    preDelayBuffer.clear();
+    preDelayWritePosition = 0;
+}
+
+void VeltoStudiosAudioProcessor::processReverbSend (juce::AudioBuffer<float>& buffer)
+{
+    const auto numChannels = buffer.getNumChannels();
+    const auto numSamples = buffer.getNumSamples();
+
+    // A one-channel block feeds the same send to both reverb inputs, so the reverb never
+    // hears its own output and its tail dies away once the input stops.
+    SendHelpers::loadWorkBuffer (reverbWetBuffer, sendBuffer, numChannels, numSamples);
+    const auto numWorkChannels = reverbWetBuffer.getNumChannels();
+
+    const auto ringLength = preDelayBuffer.getNumSamples();
+
+    if (ringLength > 4)
+    {
+        const auto preDelayMs = getSmoothedParameter (ParamIDs::reverbPredelay);
+        const auto preDelay = juce::jlimit (0, ringLength - 2, (int) ((float) preparedSampleRate * (preDelayMs * 0.001f)));
+
+        for (int ch = 0; ch < juce::jmin (numWorkChannels, preDelayBuffer.getNumChannels()); ++ch)
+        {
+            auto* ring = preDelayBuffer.getWritePointer (ch);
+            auto* samples = reverbWetBuffer.getWritePointer (ch);
+
+            for (int i = 0; i < numSamples; ++i)
+            {
+                const auto write = (i + preDelayWritePosition) % ringLength;
+                ring[write] = samples[i];
+
+                auto read = write - preDelay;
+
+                if (read < 0)
+                    read += ringLength;
+
+                samples[i] = ring[read];
+            }
+        }
+
+        preDelayWritePosition = (preDelayWritePosition + numSamples) % ringLength;
+    }
+
+    // Wet only (wet level 1, dry level 0), on the first two channels as a stereo pair.
+    auto pair = juce::dsp::AudioBlock<float> (reverbWetBuffer).getSubsetChannelBlock (0, 2).getSubBlock (0, (size_t) numSamples);
+    reverb.process (juce::dsp::ProcessContextReplacing<float> (pair));
+
+    for (int ch = 0; ch < numWorkChannels; ++ch)
+    {
+        auto& lowCut = reverbLowCutFilters[(size_t) juce::jmin (ch, 1)];
+        auto& highCut = reverbHighCutFilters[(size_t) juce::jmin (ch, 1)];
+        auto* samples = reverbWetBuffer.getWritePointer (ch);
+
+        for (int i = 0; i < numSamples; ++i)
+            samples[i] = highCut.processSample (lowCut.processSample (samples[i]));
+    }
+
+    reverbWetBuffer.applyGain (0, numSamples, getSmoothedParameter (ParamIDs::reverbWet) / 100.0f * reverbWetFactor);
+
+    for (int ch = 0; ch < numWorkChannels; ++ch)
+    {
+        auto* samples = reverbWetBuffer.getWritePointer (ch);
+
+        for (int i = 0; i < numSamples; ++i)
+            samples[i] = softClip (samples[i], 1.2f, 1.7f);
+    }
+
+    SendHelpers::addReturn (buffer, reverbWetBuffer, numChannels, numSamples);
+}

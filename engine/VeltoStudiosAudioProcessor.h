@@ -144,6 +144,11 @@ private:
     float saturatorMix = 0.0f;
     juce::dsp::Oversampling<float> oversampler { 2, 1, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, true, false };
     juce::AudioBuffer<float> saturatorBuffer;
+    // Saturator pre-filter: the tone high-pass (on saturatorToneFilters) followed by the air
+    // shelf on filters of its own, so both settings are heard together.
+    StereoFilters saturatorAirFilters;
+    SharedBiquad saturatorToneDesign;
+    SharedBiquad saturatorAirDesign;
     juce::AudioBuffer<float> stereoBuffer;
     juce::AudioBuffer<float> delayBuffer;
     int delayWritePosition = 0;
@@ -163,6 +168,14 @@ private:
     float flangerPhase = 0.0f;
     juce::dsp::Limiter<float> limiter;
     juce::AudioBuffer<float> limiterSideChain;
+
+    // Delay and reverb sends (DelaySend.cpp, ReverbSend.cpp): one design per filter pair,
+    // rewritten in place so the per-block settings updates never allocate.
+    SharedBiquad delayLowCutDesign;
+    SharedBiquad delayHighCutDesign;
+    SharedBiquad delayToneDesign;
+    SharedBiquad reverbLowCutDesign;
+    SharedBiquad reverbHighCutDesign;
 
 public:
     std::atomic<float> compGainReduction { 0.0f };
@@ -236,9 +249,13 @@ private:
     void processCompressor2 (juce::AudioBuffer<float>& buffer);
     void processCompressor3 (juce::AudioBuffer<float>& buffer);
     void processParallelCompressor (juce::AudioBuffer<float>& buffer);
+    void processSerialCompressor (juce::AudioBuffer<float>& buffer, StereoCompressors& pair,
+                                  const juce::String& makeupID, std::atomic<float>& gainReduction);
 
     void updateSaturator();
     void processSaturator (juce::AudioBuffer<float>& buffer);
+    void saturateSection (juce::AudioBuffer<float>& buffer, int startSample, int numSamples);
+    static float saturate (float x, float drive);
 
     void processStereoWidth (juce::AudioBuffer<float>& buffer);
     void processFlanger (juce::AudioBuffer<float>& buffer);
