@@ -1,6 +1,7 @@
 #include "EqResponseCurve.h"
 #include "../engine/ParameterIDs.h"
 #include "../engine/SharedBiquad.h"
+#include "SpectrumAnalyser.h"
 
 #include <cmath>
 #include <complex>
@@ -131,15 +132,7 @@ namespace EqResponseCurve
 
     double curveSampleRate (double processorRate) noexcept
     {
-        if (! (processorRate >= 1.0))
-            return 44100.0;
-
-        return juce::jmax (processorRate, 1000.0);
-    }
-
-    double topFrequency (double rate) noexcept
-    {
-        return juce::jlimit (4000.0, 20000.0, rate / 2.0);
+        return juce::jmax (SpectrumAnalysis::displaySampleRate (processorRate), 1000.0);
     }
 
     double lowCutFrequency (const Settings& settings, double rate) noexcept

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "SpectrumAnalyser.h"
+
 // The parametric equaliser's magnitude response as the editor draws it: the engine's
 // designs repeated in double precision from the raw parameter values, so the curve shows
 // where the knobs are going rather than where the smoothed filters are right now.
@@ -11,7 +13,7 @@ namespace EqResponseCurve
 {
     constexpr int kNumBands = 6;
     constexpr int kNumPoints = 160;
-    constexpr double kLowestFrequency = 30.0;
+    constexpr double kLowestFrequency = SpectrumAnalysis::kLowestFrequency;   // the curve shares the spectrum's axis
     constexpr double kCutQ = 0.707;
 
     // A second-order section already divided by a0; a new one passes everything unchanged.
@@ -49,13 +51,10 @@ namespace EqResponseCurve
     // The raw parameter values (0 for a parameter the tree does not have).
     Settings readSettings (juce::AudioProcessorValueTreeState&);
 
-    // The rate the curve is computed at. Without an audio device the processor reports 0;
-    // the curve then assumes a usual 44100 Hz rather than a rate that would cut it off at
-    // a few hundred hertz.
+    // The rate the curve is computed at: the spectrum's display rate (44100 Hz without an
+    // audio device, rather than a rate that would end the curve at a few hundred hertz),
+    // and never below 1000 Hz. The frequency axis ends where the spectrum's does.
     double curveSampleRate (double processorRate) noexcept;
-
-    // Right end of the frequency axis: half the rate, kept within 4 to 20 kHz.
-    double topFrequency (double rate) noexcept;
 
     // The cut corners as the engine clamps them.
     double lowCutFrequency (const Settings&, double rate) noexcept;

@@ -2,6 +2,7 @@
 #include "../engine/VeltoStudiosAudioProcessor.h"
 #include "DisplayDrawing.h"
 #include "EqResponseCurve.h"
+#include "SpectrumAnalyser.h"
 
 #include <cmath>
 
@@ -43,7 +44,7 @@ void VeltoStudiosAudioProcessorEditor::drawEqResponseCurve (juce::Graphics& g, j
 
     const auto settings = readSettings (audioProcessor.apvts);
     const auto rate = curveSampleRate (audioProcessor.getSampleRate());
-    const Plot plot (area, topFrequency (rate));
+    const Plot plot (area, SpectrumAnalysis::topFrequency (rate));
     const auto left = plot.area.getX(), width = plot.area.getWidth();
 
     juce::Path curve;

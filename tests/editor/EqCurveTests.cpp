@@ -2,6 +2,7 @@
 
 #include "ProcessorFixture.h"
 #include "editor/EqResponseCurve.h"
+#include "editor/SpectrumAnalyser.h"
 
 using namespace EqResponseCurve;
 
@@ -117,7 +118,7 @@ TEST (EditorEqCurve, WithoutAnAudioDeviceTheCurveAssumes44100Hz)
     auto s = flatSettings();
     s.lowCut = 600.0;
 
-    EXPECT_EQ (topFrequency (rate), 20000.0);
+    EXPECT_EQ (SpectrumAnalysis::topFrequency (rate), 20000.0);
     EXPECT_EQ (lowCutFrequency (s, rate), 600.0);
     EXPECT_NEAR (responseDb (s, rate, 600.0), -6.02, 0.05);
 }
