@@ -87,6 +87,10 @@ void VeltoStudiosAudioProcessorEditor::paint (juce::Graphics& g)
 
     // The page's meters and displays come next, then the bottom strip with the signal-flow
     // meters last, over the panels' lower ends.
+    if (isPage (currentPage))
+        drawPageDisplays (g, currentPage);
+
+    drawSignalFlowMeters (g);
 }
 
 // The moving parts never lie under a static part (the bottom strip, drawn over the panels'

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <juce_audio_processors/juce_audio_processors.h>
-#include <juce_audio_utils/juce_audio_utils.h>
 #include <juce_dsp/juce_dsp.h>
 
 #include <array>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "EditorPalette.h"
+#include "ModalDialogSlot.h"
 
 class VeltoStudiosAudioProcessor;
 
@@ -246,6 +246,40 @@ private:
     float inputGaugeLevel = 0.0f;
     float outputGaugeLevel = 0.0f;
     float compGaugeLevel = 0.0f;
+
+    //==============================================================================
+    // Displays and preset dialogs (PageDisplays.cpp, ArcGauges.cpp, EqResponseDrawing.cpp,
+    // SignalFlowStrip.cpp, PresetBrowser.cpp). The displays draw in design units from the
+    // display values above.
+public:
+    // A needle gauge. The unit "GR" makes a reduction gauge whose value is its position
+    // (1 = no reduction); any other unit a level gauge whose value is a linear peak.
+    static void drawArcGauge (juce::Graphics&, juce::Rectangle<float> area, float value, const juce::String& title,
+                              juce::Colour accent, const juce::String& unit);
+    static void drawLevelMeter (juce::Graphics&, juce::Rectangle<float> area, float level, const juce::String& label, juce::Colour);
+    static void drawReductionBar (juce::Graphics&, juce::Rectangle<float> area, float reductionDb, const juce::String& label, juce::Colour);
+
+    // Displays that reach into the bottom strip's band are drawn above it instead.
+    static juce::Rectangle<float> clearOfSignalFlowStrip (juce::Rectangle<float> area) noexcept;
+
+private:
+    void drawPageDisplays (juce::Graphics&, int page);   // PageDisplays.cpp
+    void drawPhaseCorrelationMeter (juce::Graphics&, juce::Rectangle<float> area);
+    void drawMultibandReduction (juce::Graphics&, juce::Rectangle<float> area);
+    void drawEqResponseCurve (juce::Graphics&, juce::Rectangle<float> area);
+    void drawSignalFlowMeters (juce::Graphics&);
+    void drawSpectrumBars (juce::Graphics&, juce::Rectangle<float> area, juce::Colour, const juce::String& title);
+
+    void savePresetFromDialog (int result, const juce::String& typedName);
+    void confirmReplacingUserPreset (const juce::String& presetName);
+    void saveUserPresetNamed (const juce::String& presetName);
+    juce::String selectedUserPresetName() const;
+    void showPresetProblem (const juce::String& what, const juce::String& presetName);
+
+    // Declared after the controls, so an open dialog goes before anything it could reach.
+    ModalDialogSlot presetDialog;
+
+    friend struct EditorDisplaysTestAccess;
 
     friend struct EditorTestAccess;
 

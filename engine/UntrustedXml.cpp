@@ -40,9 +40,10 @@ namespace
             return true;
         }
 
-        // Blanks, comments and processing instructions, which the parser steps over between
-        // any two tokens.
-        bool skipBlanksAndMarkup()
+        // Blanks and comments, which the parser steps over between any two tokens, and
+        // processing instructions, allowed only before the root: inside an element one
+        // followed by text sends JUCE's parser round in circles for ever.
+        bool skipBlanksAndMarkup (bool beforeRoot = false)
         {
             for (;;)
             {
@@ -58,6 +59,9 @@ namespace
                 }
                 else if (startsWith ("<?"))
                 {
+                    if (! beforeRoot)
+                        return false;
+
                     p += 2;
 
                     if (! skipPast ("?>"))
@@ -229,7 +233,7 @@ namespace UntrustedXml
 
         // A declaration, comments, then the root element; anything after the root's end is
         // never read by the parser.
-        if (! scanner.skipBlanksAndMarkup() || ! scanner.atElementStart())
+        if (! scanner.skipBlanksAndMarkup (true) || ! scanner.atElementStart())
             return false;
 
         int depth = 0;

@@ -21,8 +21,9 @@ namespace UntrustedXml
     std::unique_ptr<juce::XmlElement> parse (const void* bytes, size_t numBytes, int maxDepth = kMaxDepth);
 
     // True when the text's elements nest no deeper than maxDepth and it uses nothing beyond
-    // plain elements, attributes, text, comments, processing instructions, CDATA and the
-    // predefined or numeric entities. Runs before the parser, which recurses once per level.
+    // plain elements, attributes, text, comments, CDATA, the predefined or numeric entities,
+    // and processing instructions before the root. Runs before the parser, which recurses
+    // once per level and can loop for ever on some inputs.
     bool isPlainAndShallow (const juce::String& text, int maxDepth);
 
     // Reads a decimal number ("-18", "0.5", "2.5e3") with nothing else around it but blanks;

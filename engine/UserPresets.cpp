@@ -133,6 +133,12 @@ bool VeltoStudiosAudioProcessor::saveUserPreset (const juce::String& presetName)
     return xml != nullptr && xml->writeTo (file, juce::XmlElement::TextFormat());
 }
 
+bool VeltoStudiosAudioProcessor::userPresetExists (const juce::String& presetName) const
+{
+    const auto name = cleanPresetName (presetName);
+    return name.isNotEmpty() && presetFileIn (getUserPresetsFolder(), name + kUserPresetExtension).existsAsFile();
+}
+
 bool VeltoStudiosAudioProcessor::loadUserPreset (const juce::String& presetName)
 {
     const auto file = existingPresetFile (getUserPresetsFolder(), presetName);

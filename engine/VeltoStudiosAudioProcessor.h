@@ -79,6 +79,7 @@ public:
     juce::File getUserPresetsFolder() const;
     juce::StringArray getUserPresetNames() const;
     bool saveUserPreset (const juce::String& presetName);
+    bool userPresetExists (const juce::String& presetName) const;   // would saving under the name replace a file?
     bool loadUserPreset (const juce::String& presetName);
     bool deleteUserPreset (const juce::String& presetName);
 

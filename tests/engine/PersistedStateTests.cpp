@@ -97,6 +97,7 @@ TEST (PersistedState, RejectedChunksLeaveEveryValueUnchanged)
         { "document type",          chunkWithText ("<!DOCTYPE s [<!ENTITY p \"<PARAM id='MIX' value='5'/>\">]>"
                                                    "<VeltoStudiosState>&p;</VeltoStudiosState>") },
         { "unknown entity",         chunkWithText (stateText ("<PARAM id=\"MIX\" value=\"&five;\"/>")) },
+        { "instruction before text", chunkWithText (stateText (mixAtFive + "<?pi x?>text")) },  // the parser never returns
     };
 
     ProcessorFixture fixture;
@@ -272,6 +273,9 @@ TEST (UntrustedXml, DepthIsCountedAsTheParserReadsIt)
         { "<r><p>text &amp; &#65; &#x42;</p></r>",          true },
         { "<r><p a='>' b=\"/>\"/><![CDATA[<a><a>]]></r>",   true },
         { "<r><!-- <a><a> --><p/></r> trailing <a><a><a>",  true },
+        { "<?xml?><!-- c --><?app x?> <r/>",               true },
+        { "<r><?pi x?>text</r>",                            false },
+        { "<r><p <?pi?> a=\"1\"/></r>",                    false },
         { "<r><p><a/></p></r>",                             false },
         { "<r><p a=\"/>\"><a/></p></r>",                    false },
         { "<r><p a=\"x\" b></p></r>",                       false },
