@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 
 namespace
@@ -150,66 +149,23 @@ TEST (EditorPaintWithoutDevice, SpectraDrawAsAt44100)
     EXPECT_FALSE (closeTo (pixelAt (image, std::trunc (gx), 150.0f), juce::Colour (0xff060612), 4));
 }
 
-// What each tick costs the message thread at the largest window: the tick's own work and
-// the repaint of the moving parts with the controls over them, on every page; beside it the
-// first paint of a page, which also draws its static layer, and a repaint of everything. The figures are printed; the bound only
-// catches a gross regression.
-TEST_F (EditorPaint, PaintCostAtTheLargestWindow)
+// A tick repaints only the parts that move, never the whole window: on every page the moving
+// areas cover well under the whole of it. (What a paint costs is measured by the editor benchmark.)
+TEST_F (EditorPaint, TicksRepaintOnlyTheMovingParts)
 {
-    editor->setSize (2360, 1520);
-    juce::Image image (juce::Image::RGB, 2360, 1520, true);   // an opaque window's buffer
-
-    // The quickest of several rounds: the machine's other work only ever adds time.
-    const auto quickest = [] (int rounds, const std::function<void()>& work)
-    {
-        auto best = 1.0e9;
-
-        for (int i = 0; i < rounds; ++i)
-        {
-            const auto start = std::chrono::steady_clock::now();
-            work();
-            best = juce::jmin (best, std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - start).count());
-        }
-
-        return best;
-    };
-
-    const auto paintWindow = [&]
-    {
-        juce::Graphics g (image);
-        editor->paintEntireComponent (g, true);
-    };
-
-    const auto paintOwnDrawing = [&]
-    {
-        juce::Graphics g (image);
-        editor->paint (g);
-    };
-
-    fixture.renderSine (1000.0f, 0.5f, 4096);
+    const auto designArea = (double) VeltoStudiosAudioProcessorEditor::kDesignWidth * VeltoStudiosAudioProcessorEditor::kDesignHeight;
 
     for (int page = 0; page < 8; ++page)
     {
-        Access::showPage (*editor, page);
-        const auto first = quickest (1, paintWindow);
-        const auto tick = quickest (10, [&] { Access::tick (*editor); });
-        const auto fullRepaint = quickest (10, paintWindow);
-        const auto ownDrawing = quickest (10, paintOwnDrawing);
-
-        juce::RectangleList<int> moving;
+        juce::RectangleList<float> moving;
         for (const auto& area : Access::animatedAreas (page))
-            moving.add ((area * 2.0f).getSmallestIntegerContainer().expanded (1));
+            moving.add (area); // overlaps counted once
 
-        const auto tickRepaint = quickest (10, [&]
-        {
-            juce::Graphics g (image);
-            g.reduceClipRegion (moving);
-            editor->paintEntireComponent (g, true);
-        });
+        double covered = 0.0;
+        for (const auto& area : moving)
+            covered += (double) area.getWidth() * area.getHeight();
 
-        std::cout << "page " << page << ": first paint " << first << " ms; whole window " << fullRepaint
-                  << " ms (own drawing " << ownDrawing << " ms); each tick " << tick << " ms + repaint "
-                  << tickRepaint << " ms" << std::endl;
-        EXPECT_LT (tick + tickRepaint, 16.0) << "page " << page;
+        EXPECT_GT (covered, 0.0) << "page " << page;
+        EXPECT_LT (covered / designArea, 0.75) << "page " << page;
     }
 }
