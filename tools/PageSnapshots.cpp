@@ -140,6 +140,7 @@ int main (int argc, char** argv)
         PageSnapshots snapshots (*editor, folder);
         juce::MessageManager::getInstance()->runDispatchLoop();
         succeeded = snapshots.succeeded;
+        processor.editorBeingDeleted (editor.get());
 
         voice.stopThread (2000);
     }

@@ -73,8 +73,12 @@ struct EditorFixture : ProcessorFixture
         editor.reset (dynamic_cast<VeltoStudiosAudioProcessorEditor*> (processor->createEditorIfNeeded()));
     }
 
+    // Closes the window as a host's wrapper does: the processor is told first.
     ~EditorFixture()
     {
+        if (editor != nullptr)
+            processor->editorBeingDeleted (editor.get());
+
         editor.reset();
     }
 

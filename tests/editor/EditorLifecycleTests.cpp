@@ -41,6 +41,7 @@ TEST (EditorLifecycle, OpeningAndClosingWhileAudioRunsIsClean)
 
         editor->setSize (round % 2 == 0 ? 885 : 1180, round % 2 == 0 ? 570 : 760);
         pumpMessages (round * 25 + 40);   // some rounds close just as the timer is due
+        f.processor->editorBeingDeleted (editor.get());
         editor.reset();
 
         EXPECT_EQ (f.processor->getActiveEditor(), nullptr);

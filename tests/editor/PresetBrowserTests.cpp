@@ -210,6 +210,7 @@ TEST_F (PresetBrowser, ClosingTheEditorWithTheDialogOpenIsSafe)
     dialog->getTextEditor ("name")->setText ("tarde");
     juce::Component::SafePointer<juce::AlertWindow> watch (dialog);
 
+    fx->processor->editorBeingDeleted (fx->editor.get());
     fx->editor.reset();
     pumpMessages (30);
 
