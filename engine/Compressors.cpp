@@ -20,31 +20,34 @@ namespace
     }
 }
 
+// Compressors 1 to 3 read their four settings in the same order; only the identifiers differ.
+void VeltoStudiosAudioProcessor::updateSerialCompressor (StereoCompressors& pair, AppliedSettings<4>& applied,
+                                                         const juce::String& thresholdID, const juce::String& ratioID,
+                                                         const juce::String& attackID, const juce::String& releaseID)
+{
+    const auto threshold = getSmoothedParameter (thresholdID);
+    const auto ratio = getSmoothedParameter (ratioID);
+    const auto attack = getSmoothedParameter (attackID);
+    const auto release = getSmoothedParameter (releaseID);
+    applySettings (pair, applied, threshold, ratio, attack, release);
+}
+
 void VeltoStudiosAudioProcessor::updateCompressor()
 {
-    const auto threshold = getSmoothedParameter (ParamIDs::compThreshold);
-    const auto ratio = getSmoothedParameter (ParamIDs::compRatio);
-    const auto attack = getSmoothedParameter (ParamIDs::compAttack);
-    const auto release = getSmoothedParameter (ParamIDs::compRelease);
-    applySettings (compressor, compressorSettings, threshold, ratio, attack, release);
+    updateSerialCompressor (compressor, compressorSettings,
+                            ParamIDs::compThreshold, ParamIDs::compRatio, ParamIDs::compAttack, ParamIDs::compRelease);
 }
 
 void VeltoStudiosAudioProcessor::updateCompressor2()
 {
-    const auto threshold = getSmoothedParameter (ParamIDs::comp2Threshold);
-    const auto ratio = getSmoothedParameter (ParamIDs::comp2Ratio);
-    const auto attack = getSmoothedParameter (ParamIDs::comp2Attack);
-    const auto release = getSmoothedParameter (ParamIDs::comp2Release);
-    applySettings (compressor2, compressor2Settings, threshold, ratio, attack, release);
+    updateSerialCompressor (compressor2, compressor2Settings,
+                            ParamIDs::comp2Threshold, ParamIDs::comp2Ratio, ParamIDs::comp2Attack, ParamIDs::comp2Release);
 }
 
 void VeltoStudiosAudioProcessor::updateCompressor3()
 {
-    const auto threshold = getSmoothedParameter (ParamIDs::comp3Threshold);
-    const auto ratio = getSmoothedParameter (ParamIDs::comp3Ratio);
-    const auto attack = getSmoothedParameter (ParamIDs::comp3Attack);
-    const auto release = getSmoothedParameter (ParamIDs::comp3Release);
-    applySettings (compressor3, compressor3Settings, threshold, ratio, attack, release);
+    updateSerialCompressor (compressor3, compressor3Settings,
+                            ParamIDs::comp3Threshold, ParamIDs::comp3Ratio, ParamIDs::comp3Attack, ParamIDs::comp3Release);
 }
 
 void VeltoStudiosAudioProcessor::updateParallelCompressor()

@@ -262,6 +262,9 @@ private:
     void processDynamicEq (juce::AudioBuffer<float>& buffer);
     void processDeEsser (juce::AudioBuffer<float>& buffer);
 
+    void updateSerialCompressor (StereoCompressors& pair, AppliedSettings<4>& applied,
+                                 const juce::String& thresholdID, const juce::String& ratioID,
+                                 const juce::String& attackID, const juce::String& releaseID);
     void updateCompressor();
     void updateCompressor2();
     void updateCompressor3();
