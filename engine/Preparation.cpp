@@ -49,7 +49,6 @@ void VeltoStudiosAudioProcessor::prepareToPlay (double sampleRate, int maximumEx
             comp.prepare (spec);
 
     resetAll (saturatorToneFilters);
-    resetAll (saturatorAirFilters);
 
     oversampler.initProcessing ((size_t) maxBlockSize);
     oversampler.reset();

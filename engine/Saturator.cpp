@@ -21,23 +21,24 @@ void VeltoStudiosAudioProcessor::updateSaturator()
 
     const auto rate = preparedSampleRate;
 
-    // Tone sets how much of the low end is kept out of the shaper.
-    const auto toneFrequency = SharedBiquad::limitBelowNyquist (200.0f + 8000.0f * tone, rate);
-    saturatorToneDesign.design ({ &saturatorToneFilters[0], &saturatorToneFilters[1] },
-                                { toneFrequency, kPreFilterQ, 0.0, rate },
-                                [&] { return Design::makeHighPass (rate, toneFrequency, kPreFilterQ); });
-
-    // Air lifts the top of what the shaper hears; below 1 % its filter passes the signal as it is.
-    const auto airOn = air > 0.01f;
-    const auto airFrequency = SharedBiquad::limitBelowNyquist (kAirFrequency, rate);
-    const auto airGain = airOn ? 1.0f + 2.0f * air : 1.0f;
-    saturatorAirDesign.design ({ &saturatorAirFilters[0], &saturatorAirFilters[1] },
-                               { airOn ? airFrequency : 0.0f, kPreFilterQ, airGain, rate },
-                               [&]
-                               {
-                                   return airOn ? Design::makeHighShelf (rate, airFrequency, kPreFilterQ, airGain)
-                                                : std::array<float, 6> { 1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f };
-                               });
+    // One second-order pre-filter. With air up, the shelf brightens the top of the whole
+    // voice before the shaper; with air at 1 % or below, tone keeps the low end out of it.
+    if (air > 0.01f)
+    {
+        const auto airFrequency = SharedBiquad::limitBelowNyquist (kAirFrequency, rate);
+        const auto airGain = 1.0f + 2.0f * air;
+        saturatorToneDesign.design ({ &saturatorToneFilters[0], &saturatorToneFilters[1] },
+                                    { airFrequency, kPreFilterQ, airGain, rate },
+                                    [&] { return Design::makeHighShelf (rate, airFrequency, kPreFilterQ, airGain); });
+    }
+    else
+    {
+        // A gain of 0 in the key keeps a high-pass apart from any shelf design.
+        const auto toneFrequency = SharedBiquad::limitBelowNyquist (200.0f + 8000.0f * tone, rate);
+        saturatorToneDesign.design ({ &saturatorToneFilters[0], &saturatorToneFilters[1] },
+                                    { toneFrequency, kPreFilterQ, 0.0, rate },
+                                    [&] { return Design::makeHighPass (rate, toneFrequency, kPreFilterQ); });
+    }
 }
 
 void VeltoStudiosAudioProcessor::processSaturator (juce::AudioBuffer<float>& buffer)
@@ -62,17 +63,14 @@ void VeltoStudiosAudioProcessor::saturateSection (juce::AudioBuffer<float>& buff
     for (int ch = 0; ch < numChannels; ++ch)
         saturatorBuffer.copyFrom (ch, 0, buffer, ch, startSample, numSamples);
 
-    // Tone high-pass, then air shelf; tiny filter states are let go after each section.
+    // The pre-filter; tiny filter states are let go after each section.
     Biquad::processChannels (saturatorBuffer, numChannels, 0, numSamples, [this] (size_t ch)
     {
-        return Biquad::Chain<2> { &saturatorToneFilters[ch], &saturatorAirFilters[ch] };
+        return Biquad::Chain<1> { &saturatorToneFilters[ch] };
     });
 
-    for (size_t ch = 0; ch < (size_t) numChannels; ++ch)
-    {
-        saturatorToneFilters[ch].snapToZero();
-        saturatorAirFilters[ch].snapToZero();
-    }
+    for (auto& filter : saturatorToneFilters)
+        filter.snapToZero();
 
     juce::dsp::AudioBlock<float> wet (saturatorBuffer.getArrayOfWritePointers(), (size_t) numChannels, (size_t) numSamples);
     auto oversampled = oversampler.processSamplesUp (wet);

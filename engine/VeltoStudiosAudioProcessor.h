@@ -163,11 +163,9 @@ private:
     float saturatorMix = 0.0f;
     juce::dsp::Oversampling<float> oversampler { 2, 1, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, true, false };
     juce::AudioBuffer<float> saturatorBuffer;
-    // Saturator pre-filter: the tone high-pass (on saturatorToneFilters) followed by the air
-    // shelf on filters of its own, so both settings are heard together.
-    StereoFilters saturatorAirFilters;
+    // The one design of the saturator's pre-filter: the air shelf, or the tone high-pass
+    // while air is at 1 % or below.
     SharedBiquad saturatorToneDesign;
-    SharedBiquad saturatorAirDesign;
     juce::AudioBuffer<float> stereoBuffer;
     juce::AudioBuffer<float> delayBuffer;
     int delayWritePosition = 0;

@@ -52,21 +52,24 @@ namespace
     };
 }
 
-TEST (Saturator, SmallSignalGainOfTheWetPath)
+TEST (Saturator, SmallSignalGainThroughThePreFilterAndMix)
 {
-    // A quiet signal stays on the straight part of the curve, where its gain is
-    // drive / tanh (drive): +2.37 dB at drive 1, +19.08 dB at drive 9. The pre-filter adds
-    // the tone high-pass at 200 + 80 x tone Hz and, above 1 % air, a shelf at 8 kHz rising
-    // to 1 + 2 x air; both act together.
-    struct Case { const char* name; int channels; float amount, tone, air, frequency; };
+    // A quiet signal (-40 dBFS) stays on the straight part of the curve, where its gain is
+    // drive / tanh (drive): +2.37 dB at drive 1, +19.08 dB at drive 9. The pre-filter is the
+    // air shelf (8 kHz, up to 1 + 2 x air) whenever air is above 1 %, so the whole voice is
+    // shaped; at 1 % air or below it is the tone high-pass at 200 + 80 x tone Hz. The mix
+    // blends (1 - m) of the aligned dry signal with m of the wet one.
+    struct Case { const char* name; int channels; float amount, tone, air, mix, frequency; };
     const Case cases[] =
     {
-        { "drive 1, open pre-filter",           2,   0.0f,   0.0f,   0.0f,  2000.0f },
-        { "drive 9",                            2, 100.0f,   0.0f,   0.0f,  2000.0f },
-        { "tone high-pass at 8200 Hz",          2,   0.0f, 100.0f,   0.0f,  2000.0f },
-        { "air shelf at 8 kHz",                 2,   0.0f,   0.0f, 100.0f, 16000.0f },
-        { "tone and air together",              2,   0.0f, 100.0f, 100.0f, 12000.0f },
-        { "mono",                               1,  50.0f,  25.0f,  30.0f,  5000.0f },
+        { "drive 1, air shelf, all wet",          2,   0.0f,  50.0f,  30.0f, 100.0f,  1000.0f },   // about +2.4 dB
+        { "drive 9, air shelf, all wet",          2, 100.0f,  50.0f,  30.0f, 100.0f,  1000.0f },   // about +19.1 dB
+        { "default settings",                     2,  15.0f,  50.0f,  30.0f,  70.0f,  1000.0f },   // about +5.5 dB
+        { "air shelf lifts the top",              2,   0.0f,  50.0f, 100.0f, 100.0f, 16000.0f },
+        { "air 0: tone high-pass keeps 1 kHz out", 2,  0.0f,  50.0f,   0.0f, 100.0f,  1000.0f },   // about -22 dB
+        { "air 0: tone high-pass passes 8 kHz",   2,   0.0f,  50.0f,   0.0f, 100.0f,  8000.0f },
+        { "air at 1 % is still the high-pass",    2,   0.0f, 100.0f,   1.0f, 100.0f,  2000.0f },
+        { "mono",                                 1,  50.0f,  25.0f,  30.0f, 100.0f,  5000.0f },
     };
 
     constexpr double rate = 48000.0;
@@ -75,28 +78,28 @@ TEST (Saturator, SmallSignalGainOfTheWetPath)
     {
         SCOPED_TRACE (c.name);
         ProcessorFixture fixture (rate, 512, c.channels);
-        setUpSaturator (fixture, c.amount, c.tone, c.air, 100.0f);
+        setUpSaturator (fixture, c.amount, c.tone, c.air, c.mix);
         fixture.prepare();
 
         const auto drive = 1.0 + 8.0 * c.amount / 100.0;
-        const auto highPass = juce::dsp::IIR::Coefficients<float>::makeHighPass (rate, 200.0f + 80.0f * c.tone, 0.707f);
-        auto expected = drive / std::tanh (drive) * highPass->getMagnitudeForFrequency (c.frequency, rate);
+        const auto preFilter = c.air > 1.0f
+            ? juce::dsp::IIR::Coefficients<float>::makeHighShelf (rate, 8000.0f, 0.707f, 1.0f + 2.0f * c.air / 100.0f)
+            : juce::dsp::IIR::Coefficients<float>::makeHighPass (rate, 200.0f + 80.0f * c.tone, 0.707f);
+        const auto wet = drive / std::tanh (drive) * responseOf (*preFilter, c.frequency, rate);
+        const auto mix = c.mix / 100.0;
+        const auto expected = std::abs ((1.0 - mix) + mix * wet);
 
-        if (c.air > 1.0f)
-            expected *= juce::dsp::IIR::Coefficients<float>::makeHighShelf (rate, 8000.0f, 0.707f, 1.0f + 2.0f * c.air / 100.0f)
-                             ->getMagnitudeForFrequency (c.frequency, rate);
-
-        EXPECT_NEAR (Measure::sineGainDb (fixture, c.frequency, 0.001f), Measure::toDecibels (expected), 0.1);
+        EXPECT_NEAR (Measure::sineGainDb (fixture, c.frequency, 0.01f), Measure::toDecibels (expected), 0.15);
     }
 }
 
 TEST (Saturator, DriveAddsOddHarmonicsOnly)
 {
     // Harmonic levels of tanh (drive x 0.5 sin) against its fundamental, from the curve's
-    // Fourier series: third at -34.15 dB for drive 1 and -10.95 dB for drive 9. A symmetric
-    // curve makes no even harmonics.
-    struct Case { float amount; double thirdDb; };
-    const Case cases[] = { { 0.0f, -34.15 }, { 100.0f, -10.95 } };
+    // Fourier series: third at -34.15 dB and fifth at -66.6 dB for drive 1, -10.95 dB and
+    // -17.90 dB for drive 9. A symmetric curve makes no even harmonics.
+    struct Case { float amount; double thirdDb, fifthDb; };
+    const Case cases[] = { { 0.0f, -34.15, -66.63 }, { 100.0f, -10.95, -17.90 } };
 
     constexpr double rate = 48000.0;
 
@@ -111,6 +114,7 @@ TEST (Saturator, DriveAddsOddHarmonicsOnly)
         const auto first = amplitudeAt (out, 0, 48000, 48000, 1000.0, rate);
 
         EXPECT_NEAR (Measure::toDecibels (amplitudeAt (out, 0, 48000, 48000, 3000.0, rate) / first), c.thirdDb, 0.3);
+        EXPECT_NEAR (Measure::toDecibels (amplitudeAt (out, 0, 48000, 48000, 5000.0, rate) / first), c.fifthDb, 0.5);
         EXPECT_LT (Measure::toDecibels (amplitudeAt (out, 0, 48000, 48000, 2000.0, rate) / first), -90.0);
     }
 }
