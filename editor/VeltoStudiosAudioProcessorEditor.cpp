@@ -85,7 +85,7 @@ VeltoStudiosAudioProcessorEditor::VeltoStudiosAudioProcessorEditor (VeltoStudios
     addAndMakeVisible (presetComboBox);
     presetComboBox.onChange = [this] { onPresetSelected(); };
 
-    presetDescriptionLabel.setText ("CLEAN > CONTROL > COLOR > SPACE > OUTPUT", juce::dontSendNotification);
+    presetDescriptionLabel.setText (kChainDescription, juce::dontSendNotification);
     presetDescriptionLabel.setFont (editorFont (9.0f));
     presetDescriptionLabel.setColour (juce::Label::textColourId, EditorPalette::dimText);
     presetDescriptionLabel.setInterceptsMouseClicks (false, false);
