@@ -27,7 +27,8 @@ namespace
         { 1180, 380, { 10, 31, 122, 13 }, { 140, 31, 122, 13 }, { 264, 143, 74, 70 }, { 143, 334, 66, 41 } },
     };
 
-    const std::pair<int, int> allowedSizes[] { { 590, 380 }, { 885, 570 }, { 1000, 644 }, { 1180, 760 }, { 1777, 1145 }, { 2360, 1520 } };
+    // The size the editor opens at comes first, so the controls are checked as first laid out too.
+    const std::pair<int, int> allowedSizes[] { { 1180, 760 }, { 590, 380 }, { 885, 570 }, { 1000, 644 }, { 1777, 1145 }, { 2360, 1520 } };
 
     std::vector<juce::Component*> visibleControls (EditorFixture& f)
     {
@@ -182,7 +183,7 @@ TEST (EditorLayout, ButtonCaptionsFitAtEverySize)
 
 namespace
 {
-    const std::pair<int, int> smallestDesignLargest[] { { 590, 380 }, { 1180, 760 }, { 2360, 1520 } };
+    const std::pair<int, int> designSmallestLargest[] { { 1180, 760 }, { 590, 380 }, { 2360, 1520 } };
 
     // A box's text as its label draws it: the font the look-and-feel gives the label and the
     // label's area inside its margins.
@@ -225,7 +226,7 @@ TEST (EditorLayout, ComboBoxTextsReadInFullAtEverySize)
         noteValues.add (notes.getItemText (i));
     ASSERT_EQ (noteValues.size(), 9);
 
-    for (auto [width, height] : smallestDesignLargest)
+    for (auto [width, height] : designSmallestLargest)
     {
         editor.setSize (width, height);
         const auto sx = (float) width / 1180.0f, sy = (float) height / 760.0f;
@@ -287,7 +288,12 @@ TEST (EditorLayout, ValueBoxesSitUnderTheirOwnKnobs)
         };
         const auto boxOf = [] (juce::Slider& knob)
         {
-            return (knob.getLookAndFeel().getSliderLayout (knob).textBoxBounds + knob.getPosition()).toFloat();
+            for (auto* child : knob.getChildren())
+                if (auto* valueBox = dynamic_cast<juce::Label*> (child))
+                    return (valueBox->getBounds() + knob.getPosition()).toFloat();
+
+            ADD_FAILURE() << "no value box";
+            return juce::Rectangle<float>();
         };
 
         for (int page = 0; page < Editor::kNumPages; ++page)
