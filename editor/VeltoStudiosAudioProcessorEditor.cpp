@@ -98,9 +98,8 @@ VeltoStudiosAudioProcessorEditor::VeltoStudiosAudioProcessorEditor (VeltoStudios
 
     createAttachments();
 
-    // The controls were laid out before they were the editor's children, so under the
-    // framework's look: their value boxes and combo texts are made and placed again under
-    // the editor's own.
+    // The knobs were laid out before they were the editor's children, so under the
+    // framework's look: their value boxes are made and placed again under the editor's own.
     sendLookAndFeelChange();
 
     // Everything above was made visible; show only page 0 again.
