@@ -180,17 +180,19 @@ void VeltoStudiosAudioProcessorEditor::drawPhaseCorrelationMeter (juce::Graphics
 void VeltoStudiosAudioProcessorEditor::drawMultibandReduction (juce::Graphics& g, juce::Rectangle<float> area)
 {
     area = clearOfSignalFlowStrip (area);
-    const auto x = area.getX(), y = area.getY(), w = area.getWidth(), h = area.getHeight();
 
     DisplayDrawing::framedBox (g, area, 5.0f, displayBackground, EditorPalette::border);
 
     juce::Graphics::ScopedSaveState saved (g);
     g.reduceClipRegion (area.getSmallestIntegerContainer());
 
-    DisplayDrawing::text (g, "MULTIBANDA -- REDUCCION POR ZONA", inWholeUnits ({ x + 8.0f, y + 6.0f, w - 16.0f, 10.0f }),
+    // The band frequencies have a line of their own under the title.
+    const auto layout = DisplayGeometry::multibandLayout (area);
+
+    DisplayDrawing::text (g, "MULTIBANDA -- REDUCCION POR ZONA", layout.title,
                           juce::Justification::left, EditorPalette::dimText.brighter (0.3f), 7.5f, true);
 
-    const auto px = x + 8.0f, pw = w - 16.0f, top = y + 22.0f, ph = h - 38.0f;
+    const auto px = layout.plot.getX(), pw = layout.plot.getWidth(), top = layout.plot.getY(), ph = layout.plot.getHeight();
 
     // 20 Hz to 20 kHz, logarithmic.
     const auto xOf = [&] (float frequency)
@@ -251,8 +253,7 @@ void VeltoStudiosAudioProcessorEditor::drawMultibandReduction (juce::Graphics& g
             g.fillRoundedRectangle ({ bx, baseY, bw, barH }, 2.0f);
         }
 
-        DisplayDrawing::text (g, bandFrequencyLabel (dynEqDisplayFrequencies[band]),
-                              { std::trunc (xc - 20.0f), std::trunc (y + 6.0f), 40.0f, 10.0f },
+        DisplayDrawing::text (g, bandFrequencyLabel (dynEqDisplayFrequencies[band]), DisplayGeometry::multibandFrequencyLabel (layout, xc),
                               juce::Justification::centred, colour.brighter (0.25f), 6.5f, true);
 
         DisplayDrawing::text (g, bandReductionLabel (r), { std::trunc (xc - 20.0f), std::trunc (baseY + barH + 3.0f), 40.0f, 11.0f },

@@ -4,16 +4,13 @@
 
 #include <cmath>
 
+#include "DisplayGeometry.h"
 #include "EditorFonts.h"
 
 // Small drawing steps shared by the editor's displays (gauges, meters, the curve, the strip).
 namespace DisplayDrawing
 {
-    // Text boxes start on whole design units: x, y and width cut towards zero.
-    inline juce::Rectangle<float> inWholeUnits (juce::Rectangle<float> box) noexcept
-    {
-        return { std::trunc (box.getX()), std::trunc (box.getY()), std::trunc (box.getWidth()), box.getHeight() };
-    }
+    using DisplayGeometry::inWholeUnits;
 
     // One line of text in a colour and font, shortened with an ellipsis when too long.
     inline void text (juce::Graphics& g, const juce::String& s, juce::Rectangle<float> box, juce::Justification justification,

@@ -90,11 +90,8 @@ void VeltoStudiosAudioProcessorEditor::drawEqResponseCurve (juce::Graphics& g, j
         const auto colour = juce::Colour (bandLooks[b].colour).withAlpha (on ? 0.95f : 0.5f);
 
         g.setColour (colour);
-        g.fillEllipse (x - 3.0f, y - 3.0f, 6.0f, 6.0f);
-
-        // Above the dot for a boost, around it for a cut.
-        const auto labelTop = band.gainDb > 0.0 ? y - 17.0f : y - 6.0f;
-        DisplayDrawing::text (g, bandLooks[b].label, { std::trunc (x - 12.0f), std::trunc (labelTop), 24.0f, 11.0f },
+        g.fillEllipse (DisplayGeometry::eqBandDot (x, y));
+        DisplayDrawing::text (g, bandLooks[b].label, DisplayGeometry::eqBandLabel (x, y, band.gainDb),
                               juce::Justification::centred, colour, 7.5f, true);
     }
 

@@ -13,6 +13,15 @@ namespace
     bool isFactoryPresetId (int id) noexcept   { return id >= 1 && id < kFirstUserPresetId; }
 }
 
+// The preset dialogs wear the editor's look: they are windows of their own and would
+// otherwise fall back to the framework's.
+std::unique_ptr<juce::AlertWindow> VeltoStudiosAudioProcessorEditor::createPresetDialog (const juce::String& title, const juce::String& message)
+{
+    auto window = std::make_unique<juce::AlertWindow> (title, message, juce::MessageBoxIconType::NoIcon);
+    window->setLookAndFeel (&editorLookAndFeel);
+    return window;
+}
+
 void VeltoStudiosAudioProcessorEditor::refreshPresetList()
 {
     const auto selectedId = presetComboBox.getSelectedId();
@@ -83,10 +92,15 @@ void VeltoStudiosAudioProcessorEditor::onPresetSelected()
 
 void VeltoStudiosAudioProcessorEditor::showSavePresetDialog()
 {
-    auto window = std::make_unique<juce::AlertWindow> ("GUARDAR PRESET", "Nombre para tu preset:", juce::MessageBoxIconType::NoIcon);
+    auto window = createPresetDialog ("GUARDAR PRESET", "Nombre para tu preset:");
     window->addTextEditor ("name", {}, {}, false);
     window->addButton ("Guardar", 1, juce::KeyPress (juce::KeyPress::returnKey));
     window->addButton ("Cancelar", 0, juce::KeyPress (juce::KeyPress::escapeKey));
+
+    // The user types the name at once: the field, above the buttons in the same focus
+    // order, is the one the dialog gives the keyboard focus to when it opens (or when the
+    // window manager activates it later).
+    window->getTextEditor ("name")->setExplicitFocusOrder (1);
 
     presetDialog.show (std::move (window), [editor = juce::Component::SafePointer (this)] (int result, juce::AlertWindow& dialog)
     {
@@ -111,9 +125,7 @@ void VeltoStudiosAudioProcessorEditor::savePresetFromDialog (int result, const j
 // Saving under a name that is taken would overwrite that preset: ask first.
 void VeltoStudiosAudioProcessorEditor::confirmReplacingUserPreset (const juce::String& presetName)
 {
-    auto window = std::make_unique<juce::AlertWindow> ("REEMPLAZAR PRESET",
-                                                       "Ya existe un preset llamado \"" + presetName + "\". Reemplazarlo?",
-                                                       juce::MessageBoxIconType::NoIcon);
+    auto window = createPresetDialog ("REEMPLAZAR PRESET", replacePresetQuestion (presetName));
     window->addButton ("Reemplazar", 1, juce::KeyPress (juce::KeyPress::returnKey));
     window->addButton ("Cancelar", 0, juce::KeyPress (juce::KeyPress::escapeKey));
 
@@ -122,6 +134,12 @@ void VeltoStudiosAudioProcessorEditor::confirmReplacingUserPreset (const juce::S
         if (editor != nullptr && result == 1)
             editor->saveUserPresetNamed (presetName);
     });
+}
+
+juce::String VeltoStudiosAudioProcessorEditor::replacePresetQuestion (const juce::String& presetName)
+{
+    // The source stays ASCII: the opening question mark is written as its UTF-8 bytes.
+    return "Ya existe un preset llamado \"" + presetName + "\". " + juce::String (juce::CharPointer_UTF8 ("\xc2\xbf" "Reemplazarlo?"));
 }
 
 void VeltoStudiosAudioProcessorEditor::saveUserPresetNamed (const juce::String& presetName)
@@ -143,9 +161,15 @@ void VeltoStudiosAudioProcessorEditor::deleteSelectedUserPreset()
     refreshPresetList();
 
     if (deleted)
+    {
+        // The file is gone, so the header no longer names it.
         presetComboBox.setSelectedId (0, juce::dontSendNotification);
+        presetDescriptionLabel.setText (kChainDescription, juce::dontSendNotification);
+    }
     else
+    {
         showPresetProblem ("NO SE PUDO BORRAR", name);
+    }
 }
 
 void VeltoStudiosAudioProcessorEditor::showPresetProblem (const juce::String& what, const juce::String& presetName)

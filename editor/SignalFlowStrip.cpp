@@ -90,10 +90,12 @@ void VeltoStudiosAudioProcessorEditor::drawReductionBar (juce::Graphics& g, juce
 
     if (w > 1.6f * h)
     {
-        // Horizontal: the bar grows from the right edge towards the left.
-        const auto left = x + 4.0f, top = y + 4.0f;
-        const auto innerW = juce::jmax (w - 8.0f, 0.0f), innerH = juce::jmax (h - 8.0f, 0.0f);
-        const auto right = left + innerW;
+        // Horizontal: the bar grows from the right end of its track towards the left; the
+        // value reads beside the track, clear of the bar at any length.
+        const auto layout = DisplayGeometry::horizontalReductionBarLayout (area);
+        const auto& track = layout.track;
+        const auto left = track.getX(), top = track.getY(), innerW = track.getWidth(), innerH = track.getHeight();
+        const auto right = track.getRight();
 
         if (innerH > 0.0f)
         {
@@ -105,23 +107,21 @@ void VeltoStudiosAudioProcessorEditor::drawReductionBar (juce::Graphics& g, juce
 
         if (fraction > 0.0001f)
         {
-            const auto barLeft = right - innerW * fraction;
-            const auto barW = juce::jmax (right - barLeft, 0.0f);
+            const auto bar = DisplayGeometry::reductionBarFill (track, fraction);
             const auto h2 = juce::jmax (innerH / 2.0f, 0.0f);
 
             g.setColour (colour.withAlpha (0.25f));
-            g.fillRoundedRectangle ({ barLeft, top, barW, innerH }, 2.0f);
+            g.fillRoundedRectangle (bar, 2.0f);
             g.setColour (colour);
-            g.fillRoundedRectangle ({ barLeft, top + innerH / 2.0f - h2 / 2.0f, barW, h2 }, 2.0f);
+            g.fillRoundedRectangle (bar.withSizeKeepingCentre (bar.getWidth(), h2), 2.0f);
         }
 
         const auto scaleColour = EditorPalette::dimText.withAlpha (0.7f);
         DisplayDrawing::text (g, "0", inWholeUnits ({ right - 14.0f, top, 14.0f, 10.0f }), juce::Justification::right, scaleColour, 7.5f, true);
         DisplayDrawing::text (g, "-18", inWholeUnits ({ left, top, 24.0f, 10.0f }), juce::Justification::left, scaleColour, 7.5f, true);
 
-        DisplayDrawing::text (g, valueText + " dB", { x + 10.0f, top, juce::jmax (innerW - 12.0f, 0.0f), innerH },
-                              juce::Justification::centredRight, EditorPalette::red.brighter (0.25f), 11.0f, true);
-        DisplayDrawing::text (g, label, { x, y + h + 2.0f, w, 10.0f }, juce::Justification::centredLeft, EditorPalette::dimText, 7.5f, true);
+        DisplayDrawing::text (g, valueText + " dB", layout.value, juce::Justification::centredLeft, EditorPalette::red.brighter (0.25f), 11.0f, true);
+        DisplayDrawing::text (g, label, layout.label, juce::Justification::centredLeft, EditorPalette::dimText, 7.5f, true);
         return;
     }
 

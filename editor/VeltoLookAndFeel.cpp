@@ -16,6 +16,16 @@ namespace
     const juce::Colour offDot { 0xff4e4778 };          // border, brighter by 0.15
     const juce::Colour knobCaption { 0xffb1b8dd };     // dimText, brighter by 0.35
     const juce::Colour brightText { 0xfff0f4ff };
+    const juce::Colour valueBoxFill { 0xff06040e };
+
+    // The value box sits this far under the knob's caption.
+    constexpr float valueBoxGap = 2.0f;
+
+    // A combo box's text ends this far left of the box's right edge, clear of the arrow;
+    // its label keeps these margins inside, all in design units.
+    constexpr float comboArrowRoom = 20.0f;
+    constexpr float comboTextLeftMargin = 5.0f;
+    constexpr float comboTextRightMargin = 1.0f;
 
     // The smallest dial, in design units, that a knob gets when its area leaves room for it
     // above the caption. Keeps the small gain-stage knobs usable.
@@ -41,12 +51,24 @@ namespace
 VeltoLookAndFeel::VeltoLookAndFeel()
 {
     setColour (juce::Slider::textBoxTextColourId, brightText);
-    setColour (juce::Slider::textBoxBackgroundColourId, juce::Colour (0xff06040e));
+    setColour (juce::Slider::textBoxBackgroundColourId, valueBoxFill);
     setColour (juce::Slider::textBoxOutlineColourId, EditorPalette::border);
     setColour (juce::ComboBox::textColourId, brightText);
     setColour (juce::ComboBox::backgroundColourId, offFill);
     setColour (juce::PopupMenu::backgroundColourId, comboFill);
     setColour (juce::PopupMenu::textColourId, brightText);
+
+    // The preset dialogs and their name field, in the window's colours.
+    setColour (juce::AlertWindow::backgroundColourId, offFill);
+    setColour (juce::AlertWindow::textColourId, brightText);
+    setColour (juce::AlertWindow::outlineColourId, EditorPalette::cyan);
+    setColour (juce::ComboBox::outlineColourId, EditorPalette::border);   // a dialog gives its fields this outline
+    setColour (juce::TextEditor::backgroundColourId, valueBoxFill);
+    setColour (juce::TextEditor::textColourId, brightText);
+    setColour (juce::TextEditor::outlineColourId, EditorPalette::border);
+    setColour (juce::TextEditor::focusedOutlineColourId, EditorPalette::cyan);
+    setColour (juce::TextEditor::highlightColourId, EditorPalette::cyan.withAlpha (0.3f));
+    setColour (juce::CaretComponent::caretColourId, EditorPalette::cyan);
 }
 
 juce::Point<float> VeltoLookAndFeel::designScaleOf (const juce::Component& component)
@@ -127,10 +149,11 @@ void VeltoLookAndFeel::drawComboBox (juce::Graphics& g, int width, int height, b
     g.setColour (box.hasKeyboardFocus (false) ? EditorPalette::cyan : EditorPalette::border);
     g.drawRoundedRectangle (0.5f, 0.5f, w - 1.0f, h - 1.0f, 6.0f, 1.1f);
 
+    // A downward chevron.
     juce::Path arrow;
     arrow.startNewSubPath (w - 16.0f, 0.42f * h);
-    arrow.lineTo (w - 10.0f, 0.42f * h);
     arrow.lineTo (w - 13.0f, 0.62f * h);
+    arrow.lineTo (w - 10.0f, 0.42f * h);
     g.setColour (EditorPalette::cyan);
     g.strokePath (arrow, juce::PathStrokeType (1.5f));
 }
@@ -149,6 +172,12 @@ juce::Rectangle<float> VeltoLookAndFeel::dialBounds (juce::Rectangle<float> slid
     const auto d = 0.8f * size;
 
     return { ax + aw / 2.0f - d / 2.0f, ay + 3.0f, d, d };
+}
+
+juce::Rectangle<float> VeltoLookAndFeel::captionBounds (juce::Rectangle<float> sliderArea)
+{
+    const auto dial = dialBounds (sliderArea);
+    return { sliderArea.getX() + 5.0f, dial.getBottom() + 1.0f, juce::jmax (sliderArea.getWidth() - 10.0f, 0.0f), 14.0f };
 }
 
 void VeltoLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
@@ -206,11 +235,27 @@ void VeltoLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int wi
         g.fillEllipse (tipX - 2.25f, tipY - 2.25f, 4.5f, 4.5f);
     }
 
-    const auto ax = area.getX() + 5.0f;
-    const auto aw = juce::jmax (area.getWidth() - 10.0f, 0.0f);
     g.setColour (knobCaption);
     g.setFont (editorFont (8.5f, true));
-    g.drawText (slider.getName(), juce::Rectangle<float> (ax, dial.getY() + d + 1.0f, aw, 14.0f), juce::Justification::centred, true);
+    g.drawText (slider.getName(), captionBounds (area), juce::Justification::centred, true);
+}
+
+// A knob's value box hangs just under its caption, not at the bottom of its area: in a
+// column of knobs the bottom of one area is the top of the next dial's.
+juce::Slider::SliderLayout VeltoLookAndFeel::getSliderLayout (juce::Slider& slider)
+{
+    auto layout = juce::LookAndFeel_V4::getSliderLayout (slider);
+
+    if (! slider.isRotary() || slider.getTextBoxPosition() != juce::Slider::TextBoxBelow)
+        return layout;
+
+    const auto scale = designScaleOf (slider);
+    const auto area = layout.sliderBounds.toFloat();
+    const juce::Rectangle<float> designArea (area.getX() / scale.x, area.getY() / scale.y, area.getWidth() / scale.x, area.getHeight() / scale.y);
+    const auto boxTop = juce::roundToInt ((captionBounds (designArea).getBottom() + valueBoxGap) * scale.y);
+
+    layout.textBoxBounds.setY (juce::jlimit (0, layout.textBoxBounds.getY(), boxTop));
+    return layout;
 }
 
 // The value text keeps its design proportion to the box (15 units in a box 20 high).
@@ -234,4 +279,36 @@ juce::Font VeltoLookAndFeel::getComboBoxFont (juce::ComboBox& box)
 {
     const auto scale = designScaleOf (box).y;
     return editorFont (juce::jmin (16.0f, 0.85f * (float) box.getHeight() / scale) * scale);
+}
+
+// The text's label and margins scale with the window as the arrow does.
+void VeltoLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& label)
+{
+    const auto scale = designScaleOf (box);
+    const auto arrowRoom = juce::roundToInt (comboArrowRoom * scale.x);
+
+    label.setBounds (1, 1, juce::jmax (box.getWidth() - arrowRoom, 0), juce::jmax (box.getHeight() - 2, 0));
+    label.setBorderSize ({ 1, juce::roundToInt (comboTextLeftMargin * scale.x), 1, juce::roundToInt (comboTextRightMargin * scale.x) });
+    label.setMinimumHorizontalScale (kComboTextMinimumHorizontalScale);
+    label.setFont (getComboBoxFont (box));
+}
+
+// A combo box's text gets the box's font, made smaller only as far as a long text needs to
+// fit on one line (squeezed sideways up to the minimum scale), so a long preset name is
+// read in full rather than cut off.
+juce::Font VeltoLookAndFeel::getLabelFont (juce::Label& label)
+{
+    auto font = juce::LookAndFeel_V4::getLabelFont (label);
+
+    if (dynamic_cast<juce::ComboBox*> (label.getParentComponent()) == nullptr)
+        return font;
+
+    // Slightly under the text area: the glyphs' own extent may differ from the measured width.
+    const auto room = 0.97f * (float) getLabelBorderSize (label).subtractedFrom (label.getLocalBounds()).getWidth();
+    const auto squeezedWidth = font.getStringWidthFloat (label.getText()) * kComboTextMinimumHorizontalScale;
+
+    if (squeezedWidth > room && room > 0.0f)
+        font.setHeight (font.getHeight() * room / squeezedWidth);
+
+    return font;
 }

@@ -85,7 +85,7 @@ VeltoStudiosAudioProcessorEditor::VeltoStudiosAudioProcessorEditor (VeltoStudios
     addAndMakeVisible (presetComboBox);
     presetComboBox.onChange = [this] { onPresetSelected(); };
 
-    presetDescriptionLabel.setText ("CLEAN > CONTROL > COLOR > SPACE > OUTPUT", juce::dontSendNotification);
+    presetDescriptionLabel.setText (kChainDescription, juce::dontSendNotification);
     presetDescriptionLabel.setFont (editorFont (9.0f));
     presetDescriptionLabel.setColour (juce::Label::textColourId, EditorPalette::dimText);
     presetDescriptionLabel.setInterceptsMouseClicks (false, false);
@@ -97,6 +97,10 @@ VeltoStudiosAudioProcessorEditor::VeltoStudiosAudioProcessorEditor (VeltoStudios
     addAndMakeVisible (deletePresetButton);
 
     createAttachments();
+
+    // The knobs were laid out before they were the editor's children, so under the
+    // framework's look: their value boxes are made and placed again under the editor's own.
+    sendLookAndFeelChange();
 
     // Everything above was made visible; show only page 0 again.
     updatePageLayout();

@@ -32,6 +32,9 @@ public:
     static constexpr int kKnobTextBoxWidth = 72;
     static constexpr int kKnobTextBoxHeight = 20;
 
+    // The header's description while no preset is loaded.
+    static constexpr const char* kChainDescription = "CLEAN > CONTROL > COLOR > SPACE > OUTPUT";
+
     explicit VeltoStudiosAudioProcessorEditor (VeltoStudiosAudioProcessor&);
     ~VeltoStudiosAudioProcessorEditor() override;
 
@@ -55,11 +58,20 @@ public:
         void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPosProportional,
                                float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) override;
         juce::Label* createSliderTextBox (juce::Slider&) override;
+        juce::Slider::SliderLayout getSliderLayout (juce::Slider&) override;
         juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
         juce::Font getComboBoxFont (juce::ComboBox&) override;
+        void positionComboBoxText (juce::ComboBox&, juce::Label&) override;
+        juce::Font getLabelFont (juce::Label&) override;
 
         // The dial's square box inside a knob's slider area, both in design units.
         static juce::Rectangle<float> dialBounds (juce::Rectangle<float> sliderArea);
+
+        // The knob's caption under its dial, in the same design units.
+        static juce::Rectangle<float> captionBounds (juce::Rectangle<float> sliderArea);
+
+        // A combo box's text may be squeezed sideways this far before its font gets smaller.
+        static constexpr float kComboTextMinimumHorizontalScale = 0.8f;
 
         // Window pixels per design unit for a control inside the editor (1 elsewhere).
         static juce::Point<float> designScaleOf (const juce::Component&);
@@ -270,8 +282,10 @@ private:
     void drawSignalFlowMeters (juce::Graphics&);
     void drawSpectrumBars (juce::Graphics&, juce::Rectangle<float> area, juce::Colour, const juce::String& title);
 
+    std::unique_ptr<juce::AlertWindow> createPresetDialog (const juce::String& title, const juce::String& message);
     void savePresetFromDialog (int result, const juce::String& typedName);
     void confirmReplacingUserPreset (const juce::String& presetName);
+    static juce::String replacePresetQuestion (const juce::String& presetName);
     void saveUserPresetNamed (const juce::String& presetName);
     juce::String selectedUserPresetName() const;
     void showPresetProblem (const juce::String& what, const juce::String& presetName);

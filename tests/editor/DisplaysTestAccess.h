@@ -16,6 +16,7 @@ struct EditorDisplaysTestAccess
     static juce::TextButton& deleteButton (Editor& e)       { return e.deletePresetButton; }
     static juce::AlertWindow* openDialog (Editor& e)        { return e.presetDialog.get(); }
     static void refreshPresetList (Editor& e)               { e.refreshPresetList(); }
+    static juce::String replaceQuestion (const juce::String& name)   { return Editor::replacePresetQuestion (name); }
 
     static void setDisplayValues (Editor& e, float inputPeak, float outputPeak, float reductionDb, float correlation)
     {

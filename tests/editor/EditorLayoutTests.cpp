@@ -1,4 +1,4 @@
-#include "EditorFixture.h"
+#include "DisplaysTestAccess.h"
 
 #include <cmath>
 
@@ -27,7 +27,8 @@ namespace
         { 1180, 380, { 10, 31, 122, 13 }, { 140, 31, 122, 13 }, { 264, 143, 74, 70 }, { 143, 334, 66, 41 } },
     };
 
-    const std::pair<int, int> allowedSizes[] { { 590, 380 }, { 885, 570 }, { 1000, 644 }, { 1180, 760 }, { 1777, 1145 }, { 2360, 1520 } };
+    // The size the editor opens at comes first, so the controls are checked as first laid out too.
+    const std::pair<int, int> allowedSizes[] { { 1180, 760 }, { 590, 380 }, { 885, 570 }, { 1000, 644 }, { 1777, 1145 }, { 2360, 1520 } };
 
     std::vector<juce::Component*> visibleControls (EditorFixture& f)
     {
@@ -177,5 +178,159 @@ TEST (EditorLayout, ButtonCaptionsFitAtEverySize)
                     EXPECT_LE (font.getStringWidthFloat (button->getButtonText()), 0.8f * (float) button->getWidth())
                         << width << " x " << height << " " << button->getButtonText();
                 }
+    }
+}
+
+namespace
+{
+    const std::pair<int, int> designSmallestLargest[] { { 1180, 760 }, { 590, 380 }, { 2360, 1520 } };
+
+    // A box's text as its label draws it: the font the look-and-feel gives the label and the
+    // label's area inside its margins.
+    struct ComboText
+    {
+        juce::Font font;
+        juce::Rectangle<int> area;
+        juce::Rectangle<int> label;
+        float minimumHorizontalScale;
+    };
+
+    ComboText comboTextOf (juce::ComboBox& box)
+    {
+        for (auto* child : box.getChildren())
+            if (auto* label = dynamic_cast<juce::Label*> (child))
+            {
+                auto& lookAndFeel = label->getLookAndFeel();
+                return { lookAndFeel.getLabelFont (*label), lookAndFeel.getLabelBorderSize (*label).subtractedFrom (label->getLocalBounds()),
+                         label->getBounds(), label->getMinimumHorizontalScale() };
+            }
+
+        ADD_FAILURE() << "no label in the box";
+        return { juce::Font(), {}, {}, 1.0f };
+    }
+}
+
+// Every factory preset name and every note value reads in full in its box: the text fits the
+// label's text area, squeezed sideways at most to 0.8, in a font no smaller than 8 design units
+// (the header's own texts are 9), and the text area ends left of the arrow (16 units from the
+// box's right edge, less half its stroke), at the smallest, the design and the largest size.
+TEST (EditorLayout, ComboBoxTextsReadInFullAtEverySize)
+{
+    EditorFixture f;
+    auto& editor = *f.editor;
+    auto& presets = EditorDisplaysTestAccess::presetList (editor);
+    auto& notes = *dynamic_cast<juce::ComboBox*> (Access::controlFor (editor, ParamIDs::delaySync));
+
+    juce::StringArray noteValues;
+    for (int i = 0; i < notes.getNumItems(); ++i)
+        noteValues.add (notes.getItemText (i));
+    ASSERT_EQ (noteValues.size(), 9);
+
+    for (auto [width, height] : designSmallestLargest)
+    {
+        editor.setSize (width, height);
+        const auto sx = (float) width / 1180.0f, sy = (float) height / 760.0f;
+
+        const auto check = [&] (juce::ComboBox& box, const juce::String& text)
+        {
+            const auto t = comboTextOf (box);
+            const auto where = std::to_string (width) + " x " + std::to_string (height) + " \"" + text.toStdString() + "\"";
+
+            EXPECT_GE (t.minimumHorizontalScale, 0.8f) << where;
+            EXPECT_LT (t.font.getStringWidthFloat (text) * t.minimumHorizontalScale, (float) t.area.getWidth()) << where;
+            EXPECT_LE (t.font.getHeight(), (float) t.area.getHeight()) << where;
+            EXPECT_GE (t.font.getHeight(), 8.0f * sy) << where;
+            EXPECT_LE ((float) t.label.getX() + (float) t.area.getRight(), (float) box.getWidth() - (16.0f + 0.75f) * sx) << where;
+        };
+
+        const auto& factoryNames = VeltoStudiosAudioProcessor::getFactoryPresetNames();
+        for (int i = 0; i < factoryNames.size(); ++i)
+        {
+            presets.setSelectedId (i + 1, juce::dontSendNotification);
+            ASSERT_EQ (presets.getText(), factoryNames[i]);
+            check (presets, factoryNames[i]);
+        }
+
+        for (int i = 0; i < noteValues.size(); ++i)
+        {
+            notes.setSelectedItemIndex (i, juce::dontSendNotification);
+            check (notes, noteValues[i]);
+
+            // Short note values keep the box's full font: 16 units, as at the design size.
+            EXPECT_NEAR (comboTextOf (notes).font.getHeight(), 16.0f * sy, 0.01f) << noteValues[i];
+        }
+    }
+}
+
+// Each value box hangs just under its own dial and caption, centred on the dial, and nearer
+// to it than to any other dial below it; the gain-stage boxes lie inside the bottom strip's
+// outline. Checked on every page at every allowed size.
+TEST (EditorLayout, ValueBoxesSitUnderTheirOwnKnobs)
+{
+    EditorFixture f;
+    auto& editor = *f.editor;
+    const std::vector<juce::Component*> gainStage { Access::controlFor (editor, ParamIDs::input),
+                                                    Access::controlFor (editor, ParamIDs::output),
+                                                    Access::controlFor (editor, ParamIDs::mix) };
+
+    for (auto [width, height] : allowedSizes)
+    {
+        editor.setSize (width, height);
+        const auto sx = (float) width / 1180.0f, sy = (float) height / 760.0f;
+        const auto strip = Access::scaledBounds (editor, 12, 650, 1156, 98).toFloat().reduced (sx, sy);
+
+        // The dial and the value box of a knob, in window pixels.
+        const auto dialOf = [&] (juce::Slider& knob)
+        {
+            const auto area = knob.getLookAndFeel().getSliderLayout (knob).sliderBounds.toFloat();
+            const auto dial = Editor::VeltoLookAndFeel::dialBounds ({ area.getX() / sx, area.getY() / sy, area.getWidth() / sx, area.getHeight() / sy });
+            return dial.transformedBy (juce::AffineTransform::scale (sx, sy)) + knob.getPosition().toFloat();
+        };
+        const auto boxOf = [] (juce::Slider& knob)
+        {
+            for (auto* child : knob.getChildren())
+                if (auto* valueBox = dynamic_cast<juce::Label*> (child))
+                    return (valueBox->getBounds() + knob.getPosition()).toFloat();
+
+            ADD_FAILURE() << "no value box";
+            return juce::Rectangle<float>();
+        };
+
+        for (int page = 0; page < Editor::kNumPages; ++page)
+        {
+            Access::setPage (editor, page);
+            std::vector<juce::Slider*> knobs;
+
+            for (auto* c : visibleControls (f))
+                if (auto* knob = dynamic_cast<juce::Slider*> (c))
+                    knobs.push_back (knob);
+
+            for (auto* knob : knobs)
+            {
+                const auto dial = dialOf (*knob), box = boxOf (*knob);
+                const auto where = std::to_string (width) + " x " + std::to_string (height) + " page " + std::to_string (page) + " "
+                                 + knob->getName().toStdString();
+
+                EXPECT_NEAR (box.getCentreX(), dial.getCentreX(), 1.0f) << where;
+                EXPECT_TRUE (knob->getBounds().toFloat().contains (box)) << where;
+
+                // Dial, caption (1 + 14 units), the box 2 units under the caption.
+                const auto ownGap = box.getY() - dial.getBottom();
+                EXPECT_GE (ownGap, 15.0f * sy) << where;
+                EXPECT_LE (ownGap, 18.0f * sy + 1.0f) << where;
+
+                for (auto* other : knobs)
+                {
+                    const auto otherDial = dialOf (*other);
+
+                    if (other != knob && otherDial.getY() >= box.getBottom()
+                        && otherDial.getX() < box.getRight() && otherDial.getRight() > box.getX())
+                        EXPECT_GT (otherDial.getY() - box.getBottom(), ownGap) << where << " and " << other->getName();
+                }
+
+                if (std::find (gainStage.begin(), gainStage.end(), knob) != gainStage.end())
+                    EXPECT_TRUE (strip.contains (box)) << where << " " << box.toString();
+            }
+        }
     }
 }

@@ -116,3 +116,20 @@ TEST (EditorLookAndFeel, KnobSweepsFromHalfPastFourToHalfPastOne)
     EXPECT_TRUE (parameters.stopAtEnd);
     EXPECT_EQ (knob.getSliderStyle(), juce::Slider::RotaryHorizontalVerticalDrag);
 }
+
+// The combo box arrow is a downward chevron: (w - 16, 0.42 h) to (w - 13, 0.62 h) to
+// (w - 10, 0.42 h), with no bar across its top.
+TEST (EditorLookAndFeel, ComboArrowIsADownwardChevron)
+{
+    LookAndFeel lookAndFeel;
+    juce::ComboBox box;
+    box.setSize (130, 32);
+    const auto image = imageOf (130, 32, [&] (juce::Graphics& g) { lookAndFeel.drawComboBox (g, 130, 32, false, 0, 0, 0, 0, box); });
+    const auto isAccent = [&] (float x, float y) { return image.getPixelAt ((int) x, (int) y).getGreen() > 128; };
+
+    // 0.42 h = 13.44, 0.62 h = 19.84; the arms pass (w - 14.5, 0.52 h) and (w - 11.5, 0.52 h).
+    EXPECT_TRUE (isAccent (117.0f, 19.3f));    // the tip
+    EXPECT_TRUE (isAccent (115.5f, 16.64f));   // left arm
+    EXPECT_TRUE (isAccent (118.5f, 16.64f));   // right arm
+    EXPECT_FALSE (isAccent (117.0f, 13.44f));  // no top bar between the arms' upper ends
+}

@@ -117,6 +117,61 @@ TEST_F (PresetBrowser, SavingThroughTheDialogKeepsTheLoadedPresetSelected)
     EXPECT_EQ (Access::description (editor()), "PRESET PROPIO: z");
 }
 
+// The user types the name at once: the field has the keyboard focus when the dialog opens,
+// and Return saves under what was typed.
+TEST_F (PresetBrowser, TypingANameAndReturnSavesUnderIt)
+{
+    Access::saveButton (editor()).onClick();
+    auto* dialog = Access::openDialog (editor());
+    ASSERT_NE (dialog, nullptr);
+    pumpMessages (30);
+
+    auto* field = dialog->getTextEditor ("name");
+    ASSERT_NE (field, nullptr);
+    EXPECT_TRUE (field->hasKeyboardFocus (false));
+
+    auto* window = dialog->getPeer();
+    ASSERT_NE (window, nullptr);
+
+    for (auto character : juce::String ("Mi Voz"))
+        window->handleKeyPress (juce::KeyPress ((int) character, {}, character));
+
+    window->handleKeyPress (juce::KeyPress (juce::KeyPress::returnKey));
+    pumpMessages (30);
+
+    EXPECT_EQ (Access::openDialog (editor()), nullptr);
+    EXPECT_EQ (engine().getUserPresetNames(), juce::StringArray ({ "Mi Voz" }));
+}
+
+// Both dialogs wear the editor's look and colours.
+TEST_F (PresetBrowser, DialogsTakeTheEditorsLook)
+{
+    savePreset ("Voz", -20.0f);
+    Access::refreshPresetList (editor());
+
+    Access::saveButton (editor()).onClick();
+    auto* dialog = Access::openDialog (editor());
+    ASSERT_NE (dialog, nullptr);
+    EXPECT_EQ (&dialog->getLookAndFeel(), &editor().getLookAndFeel());
+    EXPECT_EQ (dialog->findColour (juce::AlertWindow::backgroundColourId).getARGB(), 0xff0c0a1au);
+    EXPECT_EQ (dialog->getTextEditor ("name")->findColour (juce::TextEditor::backgroundColourId).getARGB(), 0xff06040eu);
+
+    dialog->getTextEditor ("name")->setText ("Voz");
+    clickDialogButton (*dialog, "Guardar");
+    auto* question = Access::openDialog (editor());
+    ASSERT_NE (question, nullptr);
+    EXPECT_EQ (&question->getLookAndFeel(), &editor().getLookAndFeel());
+    clickDialogButton (*question, "Cancelar");
+}
+
+// The question opens with its inverted mark: U+00BF, not two stray bytes.
+TEST_F (PresetBrowser, ReplaceQuestionOpensWithItsMark)
+{
+    const auto question = Access::replaceQuestion ("Voz");
+    EXPECT_TRUE (question.endsWith ("Reemplazarlo?"));
+    EXPECT_EQ (question[question.length() - 14], (juce::juce_wchar) 0xbf);
+}
+
 TEST_F (PresetBrowser, CancellingTheDialogSavesNothing)
 {
     saveThroughDialog ("nuevo", "Cancelar");
@@ -167,10 +222,12 @@ TEST_F (PresetBrowser, DeleteRemovesOnlyTheShownPresetAndSelectsNothing)
     Access::refreshPresetList (editor());
 
     choose (1001);
+    ASSERT_EQ (Access::description (editor()), "PRESET PROPIO: b");
     Access::deleteButton (editor()).onClick();
 
     EXPECT_EQ (engine().getUserPresetNames(), juce::StringArray ({ "a", "c" }));
     EXPECT_EQ (list().getSelectedId(), 0);
+    EXPECT_EQ (Access::description (editor()), VeltoStudiosAudioProcessorEditor::kChainDescription);   // names no preset
 
     // Again: nothing is selected, so nothing more goes.
     Access::deleteButton (editor()).onClick();

@@ -49,11 +49,12 @@ TEST (EditorSignalFlowStrip, MetersFillInProportionToTheirValue)
     EXPECT_TRUE (isLit (level, 104, 195, cyan));
     EXPECT_FALSE (isLit (level, 104, 148, cyan));
 
-    // 9 dB fills the right half of a horizontal bar (inner box x 104 to 596, half at 350).
+    // 9 dB fills the right half of a horizontal bar's track (inner box x 104 to 596, the
+    // track after the 66-unit value column from 170, half at 383).
     const auto red = EditorPalette::red;
     const auto bar = paintMeter ([&] (juce::Graphics& g) { Editor::drawReductionBar (g, { 100, 100, 500, 40 }, 9.0f, "LIMIT", red); });
-    EXPECT_TRUE (isLit (bar, 360, 120, red));
-    EXPECT_FALSE (isLit (bar, 340, 120, red));
+    EXPECT_TRUE (isLit (bar, 393, 120, red));
+    EXPECT_FALSE (isLit (bar, 373, 120, red));
 
     // Nothing shows for no reduction.
     const auto none = paintMeter ([&] (juce::Graphics& g) { Editor::drawReductionBar (g, { 100, 100, 14, 58 }, 0.0f, "GR", red); });
