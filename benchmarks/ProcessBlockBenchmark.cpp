@@ -3,6 +3,7 @@
 #include "engine/VeltoStudiosAudioProcessor.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -58,6 +59,60 @@ namespace
 BENCHMARK_CAPTURE (processBlockAt48k, defaults, Setting::defaults)->Arg (32)->Arg (128)->Arg (512);
 BENCHMARK_CAPTURE (processBlockAt48k, every_module_on, Setting::everyModuleOn)->Arg (32)->Arg (128)->Arg (512);
 BENCHMARK_CAPTURE (processBlockAt48k, every_switch_off, Setting::everySwitchOff)->Arg (32)->Arg (128)->Arg (512);
+
+namespace
+{
+    // The block in which a module switches on, at 192 kHz stereo with the default settings:
+    // each iteration processes one block with the module off, switches it on and times the
+    // next block alone. realtime_x is the block's duration over the time it took, so below
+    // 1 the host would drop out.
+    void processBlockSwitchOnAt192k (benchmark::State& state, const char* moduleSwitch)
+    {
+        juce::ScopedJuceInitialiser_GUI juceInitialiser;
+        constexpr double sampleRate = 192000.0;
+        const auto blockSize = (int) state.range (0);
+
+        VeltoStudiosAudioProcessor processor;
+        processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
+        processor.prepareToPlay (sampleRate, blockSize);
+
+        juce::AudioBuffer<float> input (2, blockSize), buffer (2, blockSize);
+        std::mt19937 random (7);
+        std::normal_distribution<float> noise (0.0f, 0.1f);
+
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < blockSize; ++i)
+                input.setSample (ch, i, noise (random));
+
+        juce::MidiBuffer midi;
+        double timedSeconds = 0.0;
+
+        for (auto _ : state)
+        {
+            processor.setSwitch (moduleSwitch, false);
+            buffer.makeCopyOf (input, true);
+            processor.processBlock (buffer, midi);
+
+            processor.setSwitch (moduleSwitch, true);
+            buffer.makeCopyOf (input, true);
+
+            const auto start = std::chrono::steady_clock::now();
+            processor.processBlock (buffer, midi);
+            const auto seconds = std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+
+            benchmark::DoNotOptimize (buffer.getReadPointer (0));
+            state.SetIterationTime (seconds);
+            timedSeconds += seconds;
+        }
+
+        state.counters["block_us"] = (double) blockSize / sampleRate * 1.0e6;
+        state.counters["realtime_x"] = timedSeconds > 0.0 ? (double) blockSize / sampleRate * (double) state.iterations() / timedSeconds : 0.0;
+    }
+}
+
+BENCHMARK_CAPTURE (processBlockSwitchOnAt192k, delay, "DELAY_ON")->Arg (64)->UseManualTime()->Unit (benchmark::kMicrosecond);
+BENCHMARK_CAPTURE (processBlockSwitchOnAt192k, reverb, "REVERB_ON")->Arg (64)->UseManualTime()->Unit (benchmark::kMicrosecond);
+BENCHMARK_CAPTURE (processBlockSwitchOnAt192k, flanger, "FLANGER_ON")->Arg (64)->UseManualTime()->Unit (benchmark::kMicrosecond);
 
 namespace
 {
