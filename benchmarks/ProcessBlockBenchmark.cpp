@@ -126,6 +126,10 @@ namespace
         { "processBlockAt48k/every_switch_off/32", 1000.0 },
         { "processBlockAt48k/every_switch_off/128", 1000.0 },
         { "processBlockAt48k/every_switch_off/512", 1000.0 },
+        // A switch-on block may take at most a tenth of the time it lasts.
+        { "processBlockSwitchOnAt192k/delay/64/manual_time", 10.0 },
+        { "processBlockSwitchOnAt192k/reverb/64/manual_time", 10.0 },
+        { "processBlockSwitchOnAt192k/flanger/64/manual_time", 10.0 },
     };
 
     // The usual table, then one line per target: the best real-time factor measured (over
@@ -158,7 +162,7 @@ namespace
                 const auto found = bestFactors.find (target.name);
 
                 if (found != bestFactors.end())
-                    std::printf ("target %-40s %8.1fx (needs %6.0fx): %s\n", target.name, found->second,
+                    std::printf ("target %-52s %8.1fx (needs %6.0fx): %s\n", target.name, found->second,
                                  target.realtimeFactor, found->second >= target.realtimeFactor ? "met" : "NOT MET");
             }
         }
