@@ -3,6 +3,7 @@
 #include "engine/VeltoStudiosAudioProcessor.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -61,6 +62,60 @@ BENCHMARK_CAPTURE (processBlockAt48k, every_switch_off, Setting::everySwitchOff)
 
 namespace
 {
+    // The block in which a module switches on, at 192 kHz stereo with the default settings:
+    // each iteration processes one block with the module off, switches it on and times the
+    // next block alone. realtime_x is the block's duration over the time it took, so below
+    // 1 the host would drop out.
+    void processBlockSwitchOnAt192k (benchmark::State& state, const char* moduleSwitch)
+    {
+        juce::ScopedJuceInitialiser_GUI juceInitialiser;
+        constexpr double sampleRate = 192000.0;
+        const auto blockSize = (int) state.range (0);
+
+        VeltoStudiosAudioProcessor processor;
+        processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
+        processor.prepareToPlay (sampleRate, blockSize);
+
+        juce::AudioBuffer<float> input (2, blockSize), buffer (2, blockSize);
+        std::mt19937 random (7);
+        std::normal_distribution<float> noise (0.0f, 0.1f);
+
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < blockSize; ++i)
+                input.setSample (ch, i, noise (random));
+
+        juce::MidiBuffer midi;
+        double timedSeconds = 0.0;
+
+        for (auto _ : state)
+        {
+            processor.setSwitch (moduleSwitch, false);
+            buffer.makeCopyOf (input, true);
+            processor.processBlock (buffer, midi);
+
+            processor.setSwitch (moduleSwitch, true);
+            buffer.makeCopyOf (input, true);
+
+            const auto start = std::chrono::steady_clock::now();
+            processor.processBlock (buffer, midi);
+            const auto seconds = std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+
+            benchmark::DoNotOptimize (buffer.getReadPointer (0));
+            state.SetIterationTime (seconds);
+            timedSeconds += seconds;
+        }
+
+        state.counters["block_us"] = (double) blockSize / sampleRate * 1.0e6;
+        state.counters["realtime_x"] = timedSeconds > 0.0 ? (double) blockSize / sampleRate * (double) state.iterations() / timedSeconds : 0.0;
+    }
+}
+
+BENCHMARK_CAPTURE (processBlockSwitchOnAt192k, delay, "DELAY_ON")->Arg (64)->UseManualTime()->Unit (benchmark::kMicrosecond);
+BENCHMARK_CAPTURE (processBlockSwitchOnAt192k, reverb, "REVERB_ON")->Arg (64)->UseManualTime()->Unit (benchmark::kMicrosecond);
+BENCHMARK_CAPTURE (processBlockSwitchOnAt192k, flanger, "FLANGER_ON")->Arg (64)->UseManualTime()->Unit (benchmark::kMicrosecond);
+
+namespace
+{
     // The speed each setting must reach, in seconds of audio per CPU second.
     struct Target { const char* name; double realtimeFactor; };
 
@@ -71,6 +126,10 @@ namespace
         { "processBlockAt48k/every_switch_off/32", 1000.0 },
         { "processBlockAt48k/every_switch_off/128", 1000.0 },
         { "processBlockAt48k/every_switch_off/512", 1000.0 },
+        // A switch-on block may take at most a tenth of the time it lasts.
+        { "processBlockSwitchOnAt192k/delay/64/manual_time", 10.0 },
+        { "processBlockSwitchOnAt192k/reverb/64/manual_time", 10.0 },
+        { "processBlockSwitchOnAt192k/flanger/64/manual_time", 10.0 },
     };
 
     // The usual table, then one line per target: the best real-time factor measured (over
@@ -103,7 +162,7 @@ namespace
                 const auto found = bestFactors.find (target.name);
 
                 if (found != bestFactors.end())
-                    std::printf ("target %-40s %8.1fx (needs %6.0fx): %s\n", target.name, found->second,
+                    std::printf ("target %-52s %8.1fx (needs %6.0fx): %s\n", target.name, found->second,
                                  target.realtimeFactor, found->second >= target.realtimeFactor ? "met" : "NOT MET");
             }
         }

@@ -8,6 +8,12 @@ namespace
         return ! (std::abs (x) >= std::numeric_limits<float>::min() && std::abs (x) <= std::numeric_limits<float>::max());
     }
 
+    // An arriving sample as the chain may take it in.
+    inline float usableSample (float x) noexcept
+    {
+        return isUnusableSample (x) ? 0.0f : x;
+    }
+
     // A non-finite sample would poison every filter and envelope downstream until the next
     // preparation, and a subnormal one would pass untouched through a path that only copies
     // it, so both become silence on arrival.
@@ -18,9 +24,16 @@ namespace
             auto* samples = buffer.getWritePointer (ch);
 
             for (int i = 0; i < buffer.getNumSamples(); ++i)
-                if (isUnusableSample (samples[i]))
-                    samples[i] = 0.0f;
+                samples[i] = usableSample (samples[i]);
         }
+    }
+
+    // True in the first block a module runs after being off; remembers the switch for the next block.
+    bool switchesOn (bool isOn, bool& wasOn) noexcept
+    {
+        const auto starts = isOn && ! wasOn;
+        wasOn = isOn;
+        return starts;
     }
 
     void ensureShape (juce::AudioBuffer<float>& buffer, int numChannels, int numSamples)
@@ -46,6 +59,7 @@ void VeltoStudiosAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer,
         buffer.clear (ch, 0, numSamples);
 
     silenceUnusableInput (buffer);
+    bypassLatencyDelay.push (buffer, numSamples);
 
     // Dry copy, delayed by the reported latency so that the mix lines up with the chain.
     ensureShape (dryBuffer, numChannels, numSamples);
@@ -78,10 +92,17 @@ void VeltoStudiosAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer,
 void VeltoStudiosAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
     // Bypassed audio keeps the reported latency, so the host's compensation stays right.
-    for (int ch = getTotalNumInputChannels(); ch < buffer.getNumChannels(); ++ch)
-        buffer.clear (ch, 0, buffer.getNumSamples());
+    const auto numSamples = buffer.getNumSamples();
 
-    bypassLatencyDelay.process (buffer);
+    for (int ch = getTotalNumInputChannels(); ch < buffer.getNumChannels(); ++ch)
+        buffer.clear (ch, 0, numSamples);
+
+    // The processed path's lines take the input too, so its first block after the bypass
+    // continues from the latest samples. Only usable samples may enter them.
+    dryLatencyDelay.push (buffer, numSamples, usableSample);
+    saturatorLatencyDelay.push (buffer, numSamples, usableSample);
+
+    bypassLatencyDelay.process (buffer, numSamples);
 }
 
 void VeltoStudiosAudioProcessor::applyGainRamp (juce::AudioBuffer<float>& buffer,
@@ -157,7 +178,14 @@ void VeltoStudiosAudioProcessor::runStages (juce::AudioBuffer<float>& buffer)
         saturatorLatencyDelay.process (buffer);
 
     if (isSwitchOn (ParamIDs::stereoOn))    processStereoWidth (buffer);
-    if (isSwitchOn (ParamIDs::flangerOn))   processFlanger (buffer);
+
+    const auto flangerOn = isSwitchOn (ParamIDs::flangerOn);
+
+    if (switchesOn (flangerOn, flangerWasOn))
+        resetFlanger();
+
+    if (flangerOn)
+        processFlanger (buffer);
 
     runSends (buffer);
 
@@ -170,15 +198,11 @@ void VeltoStudiosAudioProcessor::runSends (juce::AudioBuffer<float>& buffer)
     const auto reverbOn = isSwitchOn (ParamIDs::reverbOn);
 
     // Each send starts from silence when it is switched on: nothing from before is replayed.
-    if (delayOn && ! delayWasOn)
+    if (switchesOn (delayOn, delayWasOn))
         resetDelay();
 
-    delayWasOn = delayOn;
-
-    if (reverbOn && ! reverbWasOn)
+    if (switchesOn (reverbOn, reverbWasOn))
         resetReverb();
-
-    reverbWasOn = reverbOn;
 
     if (! delayOn && ! reverbOn)
         return;

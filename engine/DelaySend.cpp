@@ -46,9 +46,11 @@ void VeltoStudiosAudioProcessor::updateDelayFilters()
     SendHelpers::designLowPass (delayToneDesign, delayToneFilters, toneFrequency, preparedSampleRate);
 }
 
+// The line is not cleared: what it held before reads as silence until the restart's own
+// samples have replaced it, so the restart costs the same whatever the line's length.
 void VeltoStudiosAudioProcessor::resetDelay()
 {
-    delayBuffer.clear();
+    delayFill.restart();
     delayWritePosition = 0;
 
     SendHelpers::resetAll (delayLowCutFilters);
@@ -121,14 +123,14 @@ void VeltoStudiosAudioProcessor::runDelayLineBySample (int numLineChannels, int 
     {
         float fraction;
         const auto k = delayReadIndex (delayWritePosition, delaySamples, fraction);
-        const auto k1 = k + 1 < lineLength ? k + 1 : 0;
 
         for (int ch = 0; ch < numLineChannels; ++ch)
         {
             auto* line = delayBuffer.getWritePointer (ch);
             auto* wet = delayWetBuffer.getWritePointer (ch);
             const auto send = wet[n];
-            const auto echo = delayToneFilters[(size_t) ch].processSample (line[k] + (line[k1] - line[k]) * fraction);
+            const auto read = delayFill.interpolate (line, lineLength, delayWritePosition, k, fraction, n);
+            const auto echo = delayToneFilters[(size_t) ch].processSample (read);
 
             wet[n] = softClip (wetGain * echo, 1.2f, 1.7f);
 
@@ -139,6 +141,8 @@ void VeltoStudiosAudioProcessor::runDelayLineBySample (int numLineChannels, int 
         if (++delayWritePosition >= lineLength)
             delayWritePosition = 0;
     }
+
+    delayFill.advance (numSamples, lineLength);
 }
 
 void VeltoStudiosAudioProcessor::runDelayLineByBlock (int numLineChannels, int numSamples, float delaySamples,
@@ -152,13 +156,10 @@ void VeltoStudiosAudioProcessor::runDelayLineByBlock (int numLineChannels, int n
     {
         float fraction;
         const auto k = delayReadIndex (position, delaySamples, fraction);
-        const auto k1 = k + 1 < lineLength ? k + 1 : 0;
 
         for (int ch = 0; ch < numLineChannels; ++ch)
-        {
-            const auto* line = delayBuffer.getReadPointer (ch);
-            delayEchoBuffer.getWritePointer (ch)[n] = line[k] + (line[k1] - line[k]) * fraction;
-        }
+            delayEchoBuffer.getWritePointer (ch)[n] = delayFill.interpolate (delayBuffer.getReadPointer (ch), lineLength,
+                                                                             position, k, fraction, n);
 
         if (++position >= lineLength)
             position = 0;
@@ -191,4 +192,6 @@ void VeltoStudiosAudioProcessor::runDelayLineByBlock (int numLineChannels, int n
 
     if (delayWritePosition >= lineLength)
         delayWritePosition = 0;
+
+    delayFill.advance (numSamples, lineLength);
 }

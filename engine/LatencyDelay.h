@@ -4,6 +4,8 @@
 
 // A whole-sample delay for up to two channels, used to line paths up with the
 // oversampled saturator. Memory is taken in prepare(), never while processing.
+// A path that does not run in a block still pushes the block in, so that the line
+// always ends on the latest input and switching paths repeats no sample.
 class LatencyDelay
 {
 public:
@@ -57,6 +59,42 @@ public:
 
         if (channels > 0)
             position = endPosition;
+    }
+
+    // Takes the block in as process() would, leaving buffer alone; each sample passes
+    // through condition on its way in. Only the last samples of a long block can stay in
+    // the line, so only they are written.
+    template <typename Condition>
+    void push (const juce::AudioBuffer<float>& buffer, int numSamples, Condition&& condition) noexcept
+    {
+        if (delaySamples == 0 || numSamples <= 0)
+            return;
+
+        const auto kept = juce::jmin (numSamples, delaySamples);
+        const auto first = (position + (numSamples - kept) % delaySamples) % delaySamples;
+        const auto channels = juce::jmin (2, buffer.getNumChannels());
+
+        for (int ch = 0; ch < channels; ++ch)
+        {
+            const auto* samples = buffer.getReadPointer (ch, numSamples - kept);
+            auto* line = lines.getWritePointer (ch);
+
+            for (int i = 0, pos = first; i < kept; ++i)
+            {
+                line[pos] = condition (samples[i]);
+
+                if (++pos == delaySamples)
+                    pos = 0;
+            }
+        }
+
+        if (channels > 0)
+            position = (first + kept) % delaySamples;
+    }
+
+    void push (const juce::AudioBuffer<float>& buffer, int numSamples) noexcept
+    {
+        push (buffer, numSamples, [] (float x) { return x; });
     }
 
 private:

@@ -73,6 +73,7 @@ void VeltoStudiosAudioProcessor::prepareToPlay (double sampleRate, int maximumEx
     if (delayBuffer.getNumChannels() != 2 || delayBuffer.getNumSamples() != delayLineLength)
         delayBuffer.setSize (2, delayLineLength);
 
+    delayBuffer.clear();
     resetDelay();
 
     reverb.prepare (spec);
@@ -81,10 +82,10 @@ void VeltoStudiosAudioProcessor::prepareToPlay (double sampleRate, int maximumEx
 
     shapeAndClear (preDelayBuffer, 2, (int) std::floor (sampleRate / 4.0) + 8);
     preDelayWritePosition = 0;
+    preDelayFill.restart();
 
     shapeAndClear (flangerBuffer, 2, 16384);
-    flangerWritePosition = 0;
-    flangerPhase = 0.0f;
+    resetFlanger();
 
     limiter.prepare (spec);
 
@@ -119,6 +120,7 @@ void VeltoStudiosAudioProcessor::prepareToPlay (double sampleRate, int maximumEx
 
     delayWasOn = false;
     reverbWasOn = false;
+    flangerWasOn = false;
     analysisPending = false;
 }
 

@@ -35,12 +35,15 @@ void VeltoStudiosAudioProcessor::updateReverbFilters()
     SendHelpers::designLowPass (reverbHighCutDesign, reverbHighCutFilters, cut.highCut, preparedSampleRate);
 }
 
+// The pre-delay line is not cleared: what it held before reads as silence until the
+// restart's own samples have replaced it. The reverb's own filters are cleared; they are
+// short (about 110000 samples in all at 192 kHz) and fixed by the rate.
 void VeltoStudiosAudioProcessor::resetReverb()
 {
     reverb.reset();
     SendHelpers::resetAll (reverbLowCutFilters);
     SendHelpers::resetAll (reverbHighCutFilters);
-    preDelayBuffer.clear();
+    preDelayFill.restart();
     preDelayWritePosition = 0;
 }
 
@@ -60,6 +63,7 @@ void VeltoStudiosAudioProcessor::processReverbSend (juce::AudioBuffer<float>& bu
     {
         const auto preDelayMs = getSmoothedParameter (ParamIDs::reverbPredelay);
         const auto preDelay = juce::jlimit (0, ringLength - 2, (int) ((float) preparedSampleRate * (preDelayMs * 0.001f)));
+        const auto silentLeadIn = preDelayFill.silentLeadIn (preDelay, numSamples);
 
         for (int ch = 0; ch < juce::jmin (numWorkChannels, preDelayBuffer.getNumChannels()); ++ch)
         {
@@ -80,9 +84,12 @@ void VeltoStudiosAudioProcessor::processReverbSend (juce::AudioBuffer<float>& bu
                 if (++write == ringLength)
                     write = 0;
             }
+
+            juce::FloatVectorOperations::clear (samples, silentLeadIn);
         }
 
         preDelayWritePosition = (preDelayWritePosition + numSamples) % ringLength;
+        preDelayFill.advance (numSamples, ringLength);
     }
 
     // Wet only (wet level 1, dry level 0), on the first two channels as a stereo pair.

@@ -44,6 +44,15 @@ void VeltoStudiosAudioProcessor::processStereoWidth (juce::AudioBuffer<float>& b
     phaseCorrelation.exchange (std::isfinite (correlation) ? juce::jlimit (-1.0f, 1.0f, correlation) : 0.0f);
 }
 
+// The flanger starts from silence each time it is switched on. The ring is not cleared:
+// what it held before reads as silence until the restart's own samples have replaced it.
+void VeltoStudiosAudioProcessor::resetFlanger()
+{
+    flangerFill.restart();
+    flangerWritePosition = 0;
+    flangerPhase = 0.0f;
+}
+
 void VeltoStudiosAudioProcessor::processFlanger (juce::AudioBuffer<float>& buffer)
 {
     const auto ringLength = flangerBuffer.getNumSamples();
@@ -87,7 +96,6 @@ void VeltoStudiosAudioProcessor::processFlanger (juce::AudioBuffer<float>& buffe
             readPosition -= (float) ringLength;
 
         const auto k = (int) readPosition;
-        const auto k1 = k + 1 < ringLength ? k + 1 : 0;
         const auto fraction = readPosition - (float) k;
 
         for (int ch = 0; ch < numChannels; ++ch)
@@ -96,7 +104,7 @@ void VeltoStudiosAudioProcessor::processFlanger (juce::AudioBuffer<float>& buffe
             auto& sample = channels[ch][i];
 
             const auto x = sample;
-            const auto delayed = ring[k] + (ring[k1] - ring[k]) * fraction;
+            const auto delayed = flangerFill.interpolate (ring, ringLength, flangerWritePosition, k, fraction, i);
 
             sample = (1.0f - mix) * x + mix * delayed;
             ring[flangerWritePosition] = feedback * delayed + x;
@@ -110,4 +118,6 @@ void VeltoStudiosAudioProcessor::processFlanger (juce::AudioBuffer<float>& buffe
         if (flangerPhase >= 1.0f)
             flangerPhase -= 1.0f;
     }
+
+    flangerFill.advance (numSamples, ringLength);
 }

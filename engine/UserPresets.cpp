@@ -6,8 +6,13 @@ namespace
 {
     const juce::String kUserPresetExtension { ".veltopreset" };
 
-    // Most file systems take at most 255 bytes for one name, and the writer's temporary
-    // file beside the preset adds "_temp" and up to eight hex digits to it.
+    // A save writes this file first and then moves it over the preset. The list and the
+    // loader look only for the preset extension, so a save cut short leaves nothing they
+    // show or read.
+    const juce::String kUnfinishedSaveExtension { ".saving" };
+
+    // Most file systems take at most 255 bytes for one name, and the temporary file of a
+    // save adds "_temp" and up to eight hex digits to it (its extension is shorter).
     constexpr int kMaxFileNameBytes = 255 - 13;
 
     const juce::String& controlCharacters()
@@ -58,6 +63,43 @@ namespace
             return {};
 
         return file;
+    }
+
+    // Writes the whole text beside the target, then moves it into place: an existing preset
+    // is replaced only by a complete file.
+    bool writeAtomically (const juce::XmlElement& xml, const juce::File& target)
+    {
+        juce::Random random;
+        juce::File temporary;
+
+        do
+        {
+            temporary = presetFileIn (target.getParentDirectory(), target.getFileNameWithoutExtension() + "_temp"
+                                                                   + juce::String::toHexString (random.nextInt())
+                                                                   + kUnfinishedSaveExtension);
+        }
+        while (temporary.exists());
+
+        if (temporary == juce::File())
+            return false;
+
+        // Removes the temporary file whatever happens below.
+        juce::TemporaryFile unfinished (target, temporary);
+
+        {
+            juce::FileOutputStream out (temporary);
+
+            if (! out.openedOk())
+                return false;
+
+            xml.writeTo (out, juce::XmlElement::TextFormat());
+            out.flush();
+
+            if (out.getStatus().failed())
+                return false;
+        }
+
+        return unfinished.overwriteTargetFileWithTemporary();
     }
 
     // The file a name from the list was read from: the name exactly, when such a file
@@ -128,9 +170,7 @@ bool VeltoStudiosAudioProcessor::saveUserPreset (const juce::String& presetName)
         return false;
 
     const auto xml = apvts.copyState().createXml();
-
-    // The writer goes through a temporary file, so a failed write keeps the old preset.
-    return xml != nullptr && xml->writeTo (file, juce::XmlElement::TextFormat());
+    return xml != nullptr && writeAtomically (*xml, file);
 }
 
 bool VeltoStudiosAudioProcessor::userPresetExists (const juce::String& presetName) const

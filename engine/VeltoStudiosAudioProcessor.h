@@ -9,6 +9,7 @@
 
 #include "AppliedSettings.h"
 #include "LatencyDelay.h"
+#include "RingFill.h"
 #include "ParameterIDs.h"
 #include "ParameterIndex.h"
 #include "PeakCompressor.h"
@@ -169,6 +170,7 @@ private:
     juce::AudioBuffer<float> stereoBuffer;
     juce::AudioBuffer<float> delayBuffer;
     int delayWritePosition = 0;
+    RingFill delayFill;
     StereoFilters delayToneFilters;
     StereoFilters delayLowCutFilters;
     StereoFilters delayHighCutFilters;
@@ -179,10 +181,13 @@ private:
     juce::AudioBuffer<float> preDelayBuffer;
     bool reverbWasOn = false;
     int preDelayWritePosition = 0;
+    RingFill preDelayFill;
     float reverbWetFactor = 1.0f;
     juce::AudioBuffer<float> flangerBuffer;
     int flangerWritePosition = 0;
     float flangerPhase = 0.0f;
+    RingFill flangerFill;
+    bool flangerWasOn = false;
     juce::dsp::Limiter<float> limiter;
     AppliedSettings<2> limiterSettings;   // ceiling, release
     juce::AudioBuffer<float> limiterSideChain;
@@ -279,6 +284,7 @@ private:
     void saturateSection (juce::AudioBuffer<float>& buffer, int startSample, int numSamples);
 
     void processStereoWidth (juce::AudioBuffer<float>& buffer);
+    void resetFlanger();
     void processFlanger (juce::AudioBuffer<float>& buffer);
 
     float getSyncedDelaySamples();

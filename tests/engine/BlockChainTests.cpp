@@ -246,6 +246,51 @@ TEST (BlockChain, LatencyIsTrueForEveryPath)
     }
 }
 
+TEST (BlockChain, BypassHandsOverWithoutRepeatingASample)
+{
+    // A ramp goes through blocks processed, bypassed, processed, bypassed and processed:
+    // the output is the ramp late by the latency throughout, so no edge replays a sample.
+    // MIX 100 hears the main path's latency line, MIX 0 the dry copy's.
+    constexpr int blockSize = 64;
+    const bool bypassedBlocks[] = { false, false, true, true, true, false, false, false, true, true, false, false };
+    const auto ramp = [] (int ch, int i) { return (ch == 0 ? 1.0f : -0.5f) * (float) (i + 1) / 4096.0f; };
+
+    for (const auto mix : { 100.0f, 0.0f })
+    {
+        SCOPED_TRACE (mix);
+        TransparentFixture fixture (48000.0, blockSize);
+        fixture.ready();
+        fixture.set ("MIX", mix);
+        fixture.prepare();
+
+        juce::AudioBuffer<float> block (2, blockSize);
+        juce::MidiBuffer midi;
+        int start = 0;
+
+        for (const auto bypassed : bypassedBlocks)
+        {
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < blockSize; ++i)
+                    block.setSample (ch, i, ramp (ch, start + i));
+
+            if (bypassed)
+                fixture.processor->processBlockBypassed (block, midi);
+            else
+                fixture.processor->processBlock (block, midi);
+
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < blockSize; ++i)
+                {
+                    const auto n = start + i;
+                    ASSERT_EQ (block.getSample (ch, i), n < kLatency ? 0.0f : ramp (ch, n - kLatency))
+                        << "sample " << n << ", channel " << ch << (bypassed ? ", bypassed" : ", processed");
+                }
+
+            start += blockSize;
+        }
+    }
+}
+
 TEST (BlockChain, DisabledInputBusStartsFromSilence)
 {
     auto processor = std::make_unique<VeltoStudiosAudioProcessor>();

@@ -241,3 +241,31 @@ TEST_F (UserPresets, LoadingRestoresEveryValue)
     ASSERT_TRUE (processor().loadUserPreset ("Everything"));
     EXPECT_EQ (snapshot (*fixture.processor), saved);
 }
+
+TEST_F (UserPresets, UnfinishedSaveIsNeitherListedNorLoaded)
+{
+    // A save cut short between writing and moving leaves its whole or partial text under
+    // the temporary name beside the preset.
+    fixture.set (ParamIDs::mix, 11.0f);
+    ASSERT_TRUE (processor().saveUserPreset ("Take"));
+    const auto text = presetFile ("Take").loadFileAsString();
+
+    for (const auto& leftover : { text, text.substring (0, text.length() / 2) })
+    {
+        ASSERT_TRUE (folder.getChildFile ("Take_temp1a2b3c4d.saving").replaceWithText (leftover));
+        fixture.set (ParamIDs::mix, 22.0f);
+
+        EXPECT_EQ (processor().getUserPresetNames().joinIntoString ("|"), "Take");
+
+        for (auto name : { "Take_temp1a2b3c4d", "Take_temp1a2b3c4d.saving" })
+        {
+            SCOPED_TRACE (name);
+            EXPECT_FALSE (processor().loadUserPreset (name));
+            EXPECT_FLOAT_EQ (processor().getRawParameter (ParamIDs::mix), 22.0f);
+        }
+    }
+
+    // A finished save leaves the preset file alone beside the leftover.
+    ASSERT_TRUE (processor().saveUserPreset ("Take"));
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles), 2);
+}

@@ -56,3 +56,47 @@ TEST (HostLatency, ReportedLatencyIsWhereAnImpulseArrives)
         EXPECT_EQ (impulsePosition (*plugin, blockSize), 3) << "every module off";
     }
 }
+
+// Switching the host's bypass on, off and on again hands over without replaying a sample:
+// with every module off, a ramp comes out late by the latency in every block.
+TEST (HostLatency, BypassHandsOverWithoutRepeatingASample)
+{
+    constexpr double rate = 48000.0;
+    constexpr int blockSize = 64;
+    constexpr int latency = 3;
+
+    auto plugin = HostedPlugin::load (rate, blockSize);
+    ASSERT_NE (plugin, nullptr);
+
+    for (auto* name : moduleSwitchNames)
+        HostedPlugin::parameterNamed (*plugin, name)->setValueNotifyingHost (0.0f);
+
+    HostedPlugin::prepare (*plugin, rate, blockSize);
+
+    const bool bypassedBlocks[] = { false, false, true, true, false, false, true, true, false };
+    const auto ramp = [] (int i) { return (float) (i + 1) / 4096.0f; };
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    juce::MidiBuffer midi;
+    int start = 0;
+
+    for (const auto bypassed : bypassedBlocks)
+    {
+        plugin->getBypassParameter()->setValueNotifyingHost (bypassed ? 1.0f : 0.0f);
+
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < blockSize; ++i)
+                buffer.setSample (ch, i, ramp (start + i));
+
+        plugin->processBlock (buffer, midi);
+
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < blockSize; ++i)
+            {
+                const auto n = start + i;
+                ASSERT_EQ (buffer.getSample (ch, i), n < latency ? 0.0f : ramp (n - latency))
+                    << "sample " << n << ", channel " << ch << (bypassed ? ", bypassed" : ", processed");
+            }
+
+        start += blockSize;
+    }
+}
