@@ -23,8 +23,7 @@ void VeltoStudiosAudioProcessorEditor::timerCallback()
 
     for (size_t band = 0; band < 4; ++band)
     {
-        if (auto* frequency = engine.apvts.getRawParameterValue (*ParamIDs::dynEqFreq[band]))
-            dynEqDisplayFrequencies[band] = frequency->load();
+        dynEqDisplayFrequencies[band] = engine.getRawParameter (*ParamIDs::dynEqFreq[band]);
 
         smoothedDynEqGainReduction[band] = smoothReduction (smoothedDynEqGainReduction[band], engine.dynEqGainReduction[band].load());
     }

@@ -1,6 +1,7 @@
 #include "EqResponseCurve.h"
 #include "../engine/ParameterIDs.h"
 #include "../engine/SharedBiquad.h"
+#include "../engine/VeltoStudiosAudioProcessor.h"
 #include "SpectrumAnalyser.h"
 
 #include <cmath>
@@ -29,10 +30,10 @@ namespace EqResponseCurve
             return (double) SharedBiquad::limitBelowNyquist ((float) frequency, rate);
         }
 
-        double rawValue (juce::AudioProcessorValueTreeState& state, const juce::String& parameterID)
+        // The engine's own read: the finite value the sound uses.
+        double rawValue (const VeltoStudiosAudioProcessor& engine, const juce::String& parameterID)
         {
-            const auto* value = state.getRawParameterValue (parameterID);
-            return value != nullptr ? (double) value->load() : 0.0;
+            return (double) engine.getRawParameter (parameterID);
         }
     }
 
@@ -115,18 +116,18 @@ namespace EqResponseCurve
         return 20.0 * std::log10 (juce::jmax (magnitude, 1.0e-9));
     }
 
-    Settings readSettings (juce::AudioProcessorValueTreeState& state)
+    Settings readSettings (const VeltoStudiosAudioProcessor& engine)
     {
         Settings settings;
-        settings.on = rawValue (state, ParamIDs::eqOn) > 0.5;
+        settings.on = rawValue (engine, ParamIDs::eqOn) > 0.5;
 
         for (size_t b = 0; b < (size_t) kNumBands; ++b)
-            settings.bands[b] = { rawValue (state, *ParamIDs::eqFreq[b]),
-                                  rawValue (state, *ParamIDs::eqGain[b]),
-                                  rawValue (state, *ParamIDs::eqQ[b]) };
+            settings.bands[b] = { rawValue (engine, *ParamIDs::eqFreq[b]),
+                                  rawValue (engine, *ParamIDs::eqGain[b]),
+                                  rawValue (engine, *ParamIDs::eqQ[b]) };
 
-        settings.lowCut = rawValue (state, ParamIDs::lowCut);
-        settings.highCut = rawValue (state, ParamIDs::highCut);
+        settings.lowCut = rawValue (engine, ParamIDs::lowCut);
+        settings.highCut = rawValue (engine, ParamIDs::highCut);
         return settings;
     }
 

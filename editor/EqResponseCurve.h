@@ -6,6 +6,8 @@
 
 #include "SpectrumAnalyser.h"
 
+class VeltoStudiosAudioProcessor;
+
 // The parametric equaliser's magnitude response as the editor draws it: the engine's
 // designs repeated in double precision from the raw parameter values, so the curve shows
 // where the knobs are going rather than where the smoothed filters are right now.
@@ -49,7 +51,7 @@ namespace EqResponseCurve
     double biquadMagnitudeDb (double rate, const BiquadCoefficients&, double frequency) noexcept;
 
     // The raw parameter values (0 for a parameter the tree does not have).
-    Settings readSettings (juce::AudioProcessorValueTreeState&);
+    Settings readSettings (const VeltoStudiosAudioProcessor&);
 
     // The rate the curve is computed at: the spectrum's display rate (44100 Hz without an
     // audio device, rather than a rate that would end the curve at a few hundred hertz),

@@ -42,7 +42,7 @@ void VeltoStudiosAudioProcessorEditor::drawEqResponseCurve (juce::Graphics& g, j
 {
     using namespace EqResponseCurve;
 
-    const auto settings = readSettings (audioProcessor.apvts);
+    const auto settings = readSettings (audioProcessor);
     const auto rate = curveSampleRate (audioProcessor.getSampleRate());
     const Plot plot (area, SpectrumAnalysis::topFrequency (rate));
     const auto left = plot.area.getX(), width = plot.area.getWidth();

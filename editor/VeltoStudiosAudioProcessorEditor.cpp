@@ -16,6 +16,15 @@ VeltoStudiosAudioProcessorEditor::Knob::Knob()
     setDoubleClickReturnValue (true, 0.0);
 }
 
+double VeltoStudiosAudioProcessorEditor::Knob::getValueFromText (const juce::String& text)
+{
+    if (! std::isfinite (text.trim().getDoubleValue()))
+        return getValue();
+
+    const auto value = juce::Slider::getValueFromText (text);
+    return std::isfinite (value) ? value : getValue();
+}
+
 VeltoStudiosAudioProcessorEditor::VeltoStudiosAudioProcessorEditor (VeltoStudiosAudioProcessor& p)
     : juce::AudioProcessorEditor (&p), audioProcessor (p)
 {

@@ -82,6 +82,9 @@ public:
     {
     public:
         Knob();
+
+        // JUCE reads "nan" and "inf" as numbers; a knob refuses such text and keeps its value.
+        double getValueFromText (const juce::String& text) override;
     };
 
 private:

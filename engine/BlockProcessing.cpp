@@ -8,16 +8,25 @@ namespace
         return ! (std::abs (x) >= std::numeric_limits<float>::min() && std::abs (x) <= std::numeric_limits<float>::max());
     }
 
-    // An arriving sample as the chain may take it in.
-    inline float usableSample (float x) noexcept
+    inline bool isNonFinite (float x) noexcept
     {
-        return isUnusableSample (x) ? 0.0f : x;
+        return ! (std::abs (x) <= std::numeric_limits<float>::max());
     }
 
-    // A non-finite sample would poison every filter and envelope downstream until the next
-    // preparation, and a subnormal one would pass untouched through a path that only copies
-    // it, so both become silence on arrival.
-    void silenceUnusableInput (juce::AudioBuffer<float>& buffer)
+    // Far above any real signal (+80 dBFS), yet far enough below the float limit that no
+    // filter, envelope or line in the chain can overflow from it, even after the input gain.
+    constexpr float kInputLimit = 1.0e4f;
+
+    // An arriving sample as the chain may take it in. A non-finite sample would poison every
+    // filter and envelope downstream, and a subnormal one would pass untouched through a path
+    // that only copies it, so both become silence; a huge one (a host's uninitialised memory)
+    // is held to the input limit.
+    inline float usableSample (float x) noexcept
+    {
+        return isUnusableSample (x) ? 0.0f : juce::jlimit (-kInputLimit, kInputLimit, x);
+    }
+
+    void scrubInput (juce::AudioBuffer<float>& buffer)
     {
         for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
         {
@@ -58,7 +67,7 @@ void VeltoStudiosAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer,
     for (int ch = getTotalNumInputChannels(); ch < numChannels; ++ch)
         buffer.clear (ch, 0, numSamples);
 
-    silenceUnusableInput (buffer);
+    scrubInput (buffer);
     bypassLatencyDelay.push (buffer, numSamples);
 
     // Dry copy, delayed by the reported latency so that the mix lines up with the chain.
@@ -83,7 +92,10 @@ void VeltoStudiosAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer,
 
     mixDryAndWet (buffer);
     applyGainRamp (buffer, smoothedOutputGain, juce::Decibels::decibelsToGain (getRawParameter (ParamIDs::output)));
-    applyOutputSafety (buffer);
+
+    // Whatever upset the chain, its state starts again from rest, so the next block sounds.
+    if (applyOutputSafety (buffer))
+        resetChainState();
 
     outputPeak.store (buffer.getMagnitude (0, numSamples));
     pushOutputScope (buffer);
@@ -246,16 +258,23 @@ void VeltoStudiosAudioProcessor::mixDryAndWet (juce::AudioBuffer<float>& buffer)
     }
 }
 
-void VeltoStudiosAudioProcessor::applyOutputSafety (juce::AudioBuffer<float>& buffer)
+// Silences what is not sound and bends what is too loud; true when a sample was not finite,
+// which means some state in the chain has been upset.
+bool VeltoStudiosAudioProcessor::applyOutputSafety (juce::AudioBuffer<float>& buffer)
 {
+    auto metNonFinite = false;
+
     for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
     {
         auto* samples = buffer.getWritePointer (ch);
 
         for (int i = 0; i < buffer.getNumSamples(); ++i)
         {
+            metNonFinite |= isNonFinite (samples[i]);
             const auto x = isUnusableSample (samples[i]) ? 0.0f : samples[i];
             samples[i] = softClip (x, 2.0f, 4.0f);
         }
     }
+
+    return metNonFinite;
 }

@@ -1,4 +1,5 @@
 #include "VeltoStudiosAudioProcessor.h"
+#include "FiniteRange.h"
 #include "QuickTanh.h"
 #include "SendHelpers.h"
 
@@ -101,13 +102,13 @@ int VeltoStudiosAudioProcessor::delayReadIndex (int writePosition, float delaySa
     const auto lineLength = delayBuffer.getNumSamples();
 
     // In double: the line is long enough that a float position would lose the fraction.
-    auto readPosition = (double) writePosition - (double) delaySamples;
+    // The read stays between one sample and the line's length behind the write, whatever
+    // delaySamples holds.
+    const auto delay = FiniteRange::limit ((double) delaySamples, 1.0, (double) (lineLength - 2));
+    auto readPosition = (double) writePosition - delay;
 
-    while (readPosition < 0.0)
+    if (readPosition < 0.0)
         readPosition += lineLength;
-
-    while (readPosition >= lineLength)
-        readPosition -= lineLength;
 
     const auto k = (int) readPosition;
     fraction = (float) (readPosition - k);

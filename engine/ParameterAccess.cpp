@@ -1,4 +1,5 @@
 #include "VeltoStudiosAudioProcessor.h"
+#include "FiniteRange.h"
 
 int VeltoStudiosAudioProcessor::indexOfParameter (const juce::String& parameterID) const
 {
@@ -6,16 +7,24 @@ int VeltoStudiosAudioProcessor::indexOfParameter (const juce::String& parameterI
     return parameterIndexByID.find (parameterID);
 }
 
+float VeltoStudiosAudioProcessor::rawParameterAt (int index) const noexcept
+{
+    // A host or a raw write can leave NaN, infinity or a value outside the range in the
+    // parameter; none of them may reach the DSP, where they index rings and seed filters.
+    const auto& limits = parameterLimits[(size_t) index];
+    return FiniteRange::limit (rawParameterValues[(size_t) index]->load(), limits.lowest, limits.highest, limits.fallback);
+}
+
 float VeltoStudiosAudioProcessor::getRawParameter (const juce::String& parameterID) const
 {
     const auto index = indexOfParameter (parameterID);
-    return index >= 0 ? rawParameterValues[(size_t) index]->load() : 0.0f;
+    return index >= 0 ? rawParameterAt (index) : 0.0f;
 }
 
 bool VeltoStudiosAudioProcessor::isSwitchOn (const juce::String& parameterID) const
 {
     const auto index = indexOfParameter (parameterID);
-    return index >= 0 && rawParameterValues[(size_t) index]->load() > kSwitchThreshold;
+    return index >= 0 && rawParameterAt (index) > kSwitchThreshold;
 }
 
 float VeltoStudiosAudioProcessor::getSmoothedParameter (const juce::String& parameterID)
@@ -25,14 +34,15 @@ float VeltoStudiosAudioProcessor::getSmoothedParameter (const juce::String& para
     if (index < 0)
         return smoothedParameters.nextUnknown (parameterID, 0.0f);
 
-    return smoothedParameters.next (index, rawParameterValues[(size_t) index]->load());
+    return smoothedParameters.next (index, rawParameterAt (index));
 }
 
 void VeltoStudiosAudioProcessor::setParameterValue (const juce::String& parameterID, float newValue)
 {
     const auto index = indexOfParameter (parameterID);
 
-    if (index < 0)
+    // NaN has no place in the range; infinities are clamped to its ends below.
+    if (index < 0 || std::isnan (newValue))
         return;
 
     auto* parameter = parameterObjects[(size_t) index];

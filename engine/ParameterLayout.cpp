@@ -147,10 +147,21 @@ juce::AudioProcessorValueTreeState::ParameterLayout VeltoStudiosAudioProcessor::
                 break;
 
             case Kind::Float:
+            {
+                // JUCE reads "nan" and "inf" as numbers; text a host passes on gives the
+                // default instead, so the parameter itself stays finite.
+                const auto defaultValue = row.defaultValue;
+                const auto attributes = juce::AudioParameterFloatAttributes().withValueFromStringFunction ([defaultValue] (const juce::String& text)
+                {
+                    const auto value = text.getFloatValue();
+                    return std::isfinite (value) ? value : defaultValue;
+                });
+
                 layout.add (std::make_unique<juce::AudioParameterFloat> (id, row.name,
                                                                          juce::NormalisableRange<float> { row.start, row.end, row.interval, row.skew },
-                                                                         row.defaultValue));
+                                                                         row.defaultValue, attributes));
                 break;
+            }
         }
     }
 

@@ -12,7 +12,7 @@ namespace
     }
 
     template <typename Filters>
-    void resetAll (Filters& filters)
+    void resetAll (Filters& filters) noexcept
     {
         for (auto& filter : filters)
             filter.reset();
@@ -29,29 +29,15 @@ void VeltoStudiosAudioProcessor::prepareToPlay (double sampleRate, int maximumEx
     for (auto& gate : noiseGate)
         gate.prepare (spec);
 
-    for (auto& band : beautyFilters)     resetAll (band);
-    for (auto& section : lowCutFilters)  resetAll (section);
-    for (auto& band : eqBandFilters)     resetAll (band);
-    for (auto& section : highCutFilters) resetAll (section);
-
     for (auto& band : dynamicEqBands)
-    {
-        resetAll (band.filters);
-
         for (auto& comp : band.compressors)
             comp.prepare (spec);
-    }
-
-    resetAll (deEsserDetector);
 
     for (auto* pair : { &compressor, &compressor2, &compressor3, &parallelCompressor })
         for (auto& comp : *pair)
             comp.prepare (spec);
 
-    resetAll (saturatorToneFilters);
-
     oversampler.initProcessing ((size_t) maxBlockSize);
-    oversampler.reset();
 
     reportedLatency = (int) oversampler.getLatencyInSamples();
     setLatencySamples (reportedLatency);
@@ -73,20 +59,12 @@ void VeltoStudiosAudioProcessor::prepareToPlay (double sampleRate, int maximumEx
     if (delayBuffer.getNumChannels() != 2 || delayBuffer.getNumSamples() != delayLineLength)
         delayBuffer.setSize (2, delayLineLength);
 
+    // Off the audio path: the whole line is silenced once here.
     delayBuffer.clear();
-    resetDelay();
 
     reverb.prepare (spec);
-    resetAll (reverbLowCutFilters);
-    resetAll (reverbHighCutFilters);
-
     shapeAndClear (preDelayBuffer, 2, (int) std::floor (sampleRate / 4.0) + 8);
-    preDelayWritePosition = 0;
-    preDelayFill.restart();
-
     shapeAndClear (flangerBuffer, 2, 16384);
-    resetFlanger();
-
     limiter.prepare (spec);
 
     shapeAndClear (limiterSideChain, 1, maxBlockSize);
@@ -101,9 +79,7 @@ void VeltoStudiosAudioProcessor::prepareToPlay (double sampleRate, int maximumEx
     for (auto* ramp : { &smoothedInputGain, &smoothedOutputGain, &smoothedMix })
         ramp->reset (rampSteps);
 
-    smoothedInputGain.setCurrentAndTargetValue (juce::Decibels::decibelsToGain (getRawParameter (ParamIDs::input)));
-    smoothedOutputGain.setCurrentAndTargetValue (juce::Decibels::decibelsToGain (getRawParameter (ParamIDs::output)));
-    smoothedMix.setCurrentAndTargetValue (getRawParameter (ParamIDs::mix) / 100.0f);
+    resetChainState();
 
     updateNoiseGate();
     updateBeauty();
@@ -122,6 +98,45 @@ void VeltoStudiosAudioProcessor::prepareToPlay (double sampleRate, int maximumEx
     reverbWasOn = false;
     flangerWasOn = false;
     analysisPending = false;
+}
+
+void VeltoStudiosAudioProcessor::resetChainState()
+{
+    for (auto& gate : noiseGate)
+        gate.reset();
+
+    for (auto& band : beautyFilters)     resetAll (band);
+    for (auto& section : lowCutFilters)  resetAll (section);
+    for (auto& band : eqBandFilters)     resetAll (band);
+    for (auto& section : highCutFilters) resetAll (section);
+
+    for (auto& band : dynamicEqBands)
+    {
+        resetAll (band.filters);
+        resetAll (band.compressors);
+    }
+
+    resetAll (deEsserDetector);
+
+    for (auto* pair : { &compressor, &compressor2, &compressor3, &parallelCompressor })
+        resetAll (*pair);
+
+    resetAll (saturatorToneFilters);
+    oversampler.reset();
+
+    for (auto* line : { &dryLatencyDelay, &saturatorLatencyDelay, &bypassLatencyDelay })
+        line->reset();
+
+    resetFlanger();
+    resetDelay();
+    resetReverb();
+    limiter.reset();
+
+    // The smoothed settings start again from the parameters, and so do the gain ramps.
+    smoothedParameters.forgetSlots();
+    smoothedInputGain.setCurrentAndTargetValue (juce::Decibels::decibelsToGain (getRawParameter (ParamIDs::input)));
+    smoothedOutputGain.setCurrentAndTargetValue (juce::Decibels::decibelsToGain (getRawParameter (ParamIDs::output)));
+    smoothedMix.setCurrentAndTargetValue (getRawParameter (ParamIDs::mix) / 100.0f);
 }
 
 void VeltoStudiosAudioProcessor::releaseResources()

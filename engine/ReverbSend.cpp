@@ -1,4 +1,5 @@
 #include "VeltoStudiosAudioProcessor.h"
+#include "FiniteRange.h"
 #include "SendHelpers.h"
 
 void VeltoStudiosAudioProcessor::updateReverb()
@@ -62,7 +63,7 @@ void VeltoStudiosAudioProcessor::processReverbSend (juce::AudioBuffer<float>& bu
     if (ringLength > 4)
     {
         const auto preDelayMs = getSmoothedParameter (ParamIDs::reverbPredelay);
-        const auto preDelay = juce::jlimit (0, ringLength - 2, (int) ((float) preparedSampleRate * (preDelayMs * 0.001f)));
+        const auto preDelay = (int) FiniteRange::limit ((float) preparedSampleRate * (preDelayMs * 0.001f), 0.0f, (float) (ringLength - 2));
         const auto silentLeadIn = preDelayFill.silentLeadIn (preDelay, numSamples);
 
         for (int ch = 0; ch < juce::jmin (numWorkChannels, preDelayBuffer.getNumChannels()); ++ch)

@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <array>
+#include <cmath>
 #include <map>
 
 // The last smoothed value of each parameter, one slot per parameter of the layout, so
@@ -17,23 +18,35 @@ public:
     // Forget every remembered value: the next read of each identifier returns its raw value.
     void clear()
     {
-        present.fill (false);
+        forgetSlots();
         unknownValues.clear();
     }
 
+    // Forget the slots of the layout's parameters only: neither allocates nor frees.
+    void forgetSlots() noexcept
+    {
+        present.fill (false);
+    }
+
     // One smoothing step towards raw: the first read returns raw, later reads move a
-    // quarter of the remaining distance.
+    // quarter of the remaining distance. A slot that has lost its footing (not finite)
+    // starts again from raw, so one bad step never sticks.
     float next (int slot, float raw) noexcept
     {
+        auto& value = values[(size_t) slot];
+
         if (! present[(size_t) slot])
         {
             present[(size_t) slot] = true;
-            values[(size_t) slot] = raw;
+            value = raw;
             return raw;
         }
 
-        auto& value = values[(size_t) slot];
         value = value + (raw - value) * kCoefficient;
+
+        if (! std::isfinite (value))
+            value = raw;
+
         return value;
     }
 

@@ -1,4 +1,5 @@
 #include "VeltoStudiosAudioProcessor.h"
+#include "FiniteRange.h"
 
 void VeltoStudiosAudioProcessor::processStereoWidth (juce::AudioBuffer<float>& buffer)
 {
@@ -66,7 +67,15 @@ void VeltoStudiosAudioProcessor::processFlanger (juce::AudioBuffer<float>& buffe
     const auto mix = getRawParameter (ParamIDs::flangerMix) / 100.0f;
     const auto rate = getRawParameter (ParamIDs::flangerRate);
     const auto sampleRate = (float) preparedSampleRate;
-    const auto phaseStep = rate / sampleRate;
+    const auto phaseStep = FiniteRange::limit (rate / sampleRate, 0.0f, 0.5f);
+
+    // The read stays between one sample and the ring's length behind the write, whatever
+    // the settings and the rate give.
+    const auto shortestDelay = 1.0f;
+    const auto longestDelay = (float) (ringLength - 2);
+
+    if (! (flangerPhase >= 0.0f && flangerPhase < 1.0f))
+        flangerPhase = 0.0f;
 
     const auto numChannels = juce::jmin (2, buffer.getNumChannels(), flangerBuffer.getNumChannels());
     const auto numSamples = buffer.getNumSamples();
@@ -85,15 +94,13 @@ void VeltoStudiosAudioProcessor::processFlanger (juce::AudioBuffer<float>& buffe
         const auto lfo = std::sin (juce::MathConstants<float>::twoPi * flangerPhase);
 
         // 0.6 ms plus up to 6 ms times the depth, swept by the oscillator.
-        const auto delaySamples = (depth * 6.0f * (0.5f * lfo + 0.5f) + 0.6f) * sampleRate / 1000.0f;
+        const auto delaySamples = FiniteRange::limit ((depth * 6.0f * (0.5f * lfo + 0.5f) + 0.6f) * sampleRate / 1000.0f,
+                                                      shortestDelay, longestDelay);
 
         auto readPosition = (float) flangerWritePosition - delaySamples;
 
-        while (readPosition < 0.0f)
+        if (readPosition < 0.0f)
             readPosition += (float) ringLength;
-
-        while (readPosition >= (float) ringLength)
-            readPosition -= (float) ringLength;
 
         const auto k = (int) readPosition;
         const auto fraction = readPosition - (float) k;

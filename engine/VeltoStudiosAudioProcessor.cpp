@@ -17,6 +17,8 @@ VeltoStudiosAudioProcessor::VeltoStudiosAudioProcessor()
         auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (parameters[i]);
         parameterObjects[(size_t) i] = parameter;
         rawParameterValues[(size_t) i] = apvts.getRawParameterValue (parameter->getParameterID());
+        const auto& range = parameter->getNormalisableRange();
+        parameterLimits[(size_t) i] = { range.start, range.end, range.convertFrom0to1 (parameter->getDefaultValue()) };
         parameterIndexByID.add (parameter->getParameterID(), i);
     }
 }

@@ -127,6 +127,15 @@ private:
     int indexOfParameter (const juce::String& parameterID) const;
     std::array<juce::RangedAudioParameter*, kNumParameters> parameterObjects {};
     std::array<std::atomic<float>*, kNumParameters> rawParameterValues {};
+
+    // Each parameter's range and default, for reads that must stay finite and in range.
+    struct ParameterLimits
+    {
+        float lowest = 0.0f, highest = 0.0f, fallback = 0.0f;
+    };
+
+    std::array<ParameterLimits, kNumParameters> parameterLimits {};
+    float rawParameterAt (int index) const noexcept;
     ParameterIndex parameterIndexByID;
 
     SmoothedParameterTable smoothedParameters;
@@ -249,7 +258,11 @@ private:
     void runStages (juce::AudioBuffer<float>& buffer);
     void runSends (juce::AudioBuffer<float>& buffer);
     void mixDryAndWet (juce::AudioBuffer<float>& buffer);
-    void applyOutputSafety (juce::AudioBuffer<float>& buffer);
+    bool applyOutputSafety (juce::AudioBuffer<float>& buffer);
+
+    // Puts every filter, envelope, line, the oversampler and the smoothing back at rest,
+    // without allocating (Preparation.cpp).
+    void resetChainState();
 
     // Module settings updates and stages, one file per module.
     void updateNoiseGate();

@@ -121,3 +121,38 @@ TEST (EditorBinding, NoteBoxListsTheNoteValuesInChoiceOrder)
     f.processor->setParameterValue (ParamIDs::delaySync, 8.0f);
     EXPECT_EQ (box.getSelectedId(), 9);
 }
+
+// JUCE reads "nan" and "inf" as numbers; typed into a knob's box they are refused and the
+// parameter keeps its value, while a number still goes through.
+TEST (EditorBinding, KnobBoxesRefuseNonFiniteText)
+{
+    EditorFixture f;
+
+    for (const char* id : { "EQ2_FREQ", "FLANGER_RATE", "LIMITER_CEILING" })
+    {
+        auto* knob = dynamic_cast<juce::Slider*> (EditorTestAccess::controlFor (*f.editor, id));
+        ASSERT_NE (knob, nullptr);
+        juce::Label* box = nullptr;
+
+        for (auto* child : knob->getChildren())
+            if (auto* label = dynamic_cast<juce::Label*> (child))
+                box = label;
+
+        ASSERT_NE (box, nullptr);
+        auto* value = f.processor->getValueTreeState().getRawParameterValue (id);
+
+        // A number goes through (away from the default, which non-finite text gives a host).
+        const auto range = knob->getRange();
+        const auto typed = range.getStart() + 0.7 * range.getLength();
+        box->setText (juce::String (typed), juce::sendNotificationSync);
+        EXPECT_NEAR (value->load(), typed, 0.01 * range.getLength()) << id;
+        const auto before = value->load();
+
+        for (const char* text : { "nan", "inf", "-inf", " NaN", "1e999" })
+        {
+            box->setText (text, juce::sendNotificationSync);
+            EXPECT_EQ (value->load(), before) << id << " " << text;
+            EXPECT_EQ (knob->getValue(), (double) before) << id << " " << text;
+        }
+    }
+}

@@ -132,7 +132,7 @@ TEST (EditorEqCurve, ReadsTheRawParameterValues)
     fx.set (ParamIDs::highCut, 12000.0f);
     fx.setOn (ParamIDs::eqOn, false);
 
-    const auto s = readSettings (fx.processor->getValueTreeState());
+    const auto s = readSettings (*fx.processor);
 
     EXPECT_FALSE (s.on);
     EXPECT_NEAR (s.bands[2].frequency, 2000.0, 0.1);

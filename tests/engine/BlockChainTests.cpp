@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "AllocationCounter.h"
 #include "ProcessorFixture.h"
+#include "UpsetRecovery.h"
 
 namespace
 {
@@ -72,6 +74,88 @@ TEST (BlockChain, NonFiniteInputDoesNotSilenceLaterBlocks)
     for (int ch = 0; ch < 2; ++ch)
         for (int i = 0; i < after.getNumSamples(); ++i)
             ASSERT_TRUE (std::isfinite (after.getSample (ch, i)));
+}
+
+// Giant or garbage input once overflowed the first filter and left the chain silent until
+// the host prepared again; now it is held on arrival and the tone is back within a second.
+TEST (BlockChain, GiantAndBitPatternInputLeaveTheSoundWhole)
+{
+    constexpr double rate = 48000.0;
+    constexpr int blockSize = 512;
+    const auto upsetEnd = UpsetRecovery::endOfInputUpset (rate, blockSize);
+    const auto length = upsetEnd + (int) (1.5 * rate);
+
+    for (auto everyModuleOn : { false, true })
+    {
+        for (const auto& upset : UpsetRecovery::inputUpsets)
+        {
+            SCOPED_TRACE (juce::String (everyModuleOn ? "every module on, " : "defaults, ") + upset.name);
+
+            const auto render = [&] (const UpsetRecovery::BeforeBlock& beforeBlock)
+            {
+                ProcessorFixture fixture (rate, blockSize);
+                for (auto& id : ProcessorFixture::moduleSwitches)
+                    if (everyModuleOn)
+                        fixture.setOn (id, true);
+                fixture.set ("INPUT", upset.inputDb);
+                fixture.prepare();
+
+                juce::MidiBuffer midi;
+                return UpsetRecovery::renderTone ([&] (juce::AudioBuffer<float>& block) { fixture.processor->processBlock (block, midi); },
+                                                  rate, blockSize, 2, length, beforeBlock);
+            };
+
+            const auto referenceDb = UpsetRecovery::levelDbASecondAfter (render ({}), upsetEnd, rate);
+            const auto out = render (UpsetRecovery::inputUpsetAt (upset, rate, blockSize));
+
+            EXPECT_TRUE (UpsetRecovery::allFinite (out));
+            EXPECT_NEAR (UpsetRecovery::levelDbASecondAfter (out, upsetEnd, rate), referenceDb, 3.0);
+        }
+    }
+}
+
+// Reaches the processor's lines, to upset them as nothing in the chain itself can any more.
+struct ProcessorTestAccess
+{
+    static void poisonLines (VeltoStudiosAudioProcessor& p)
+    {
+        for (auto* line : { &p.flangerBuffer, &p.delayBuffer, &p.preDelayBuffer })
+            for (int ch = 0; ch < line->getNumChannels(); ++ch)
+                juce::FloatVectorOperations::fill (line->getWritePointer (ch), std::numeric_limits<float>::quiet_NaN(), line->getNumSamples());
+    }
+};
+
+// Whatever upsets the chain's state, the block whose output meets it puts the chain back at
+// rest without allocating, and the next block sounds again.
+TEST (BlockChain, UpsetStateIsResetBeforeTheNextBlock)
+{
+    constexpr double rate = 48000.0;
+    constexpr int blockSize = 512;
+    ProcessorFixture fixture (rate, blockSize);
+    for (auto& id : ProcessorFixture::moduleSwitches)
+        fixture.setOn (id, true);
+    fixture.prepare();
+
+    juce::MidiBuffer midi;
+    std::size_t allocations = 0;
+    const auto out = UpsetRecovery::renderTone ([&] (juce::AudioBuffer<float>& block)
+    {
+        AllocationCounter::Scope scope;
+        fixture.processor->processBlock (block, midi);
+        allocations += scope.count();
+    }, rate, blockSize, 2, (int) rate, [&] (juce::AudioBuffer<float>&, int start)
+    {
+        if (start == 20 * blockSize)
+            ProcessorTestAccess::poisonLines (*fixture.processor);
+    });
+
+    EXPECT_TRUE (UpsetRecovery::allFinite (out));
+    EXPECT_EQ (allocations, 0u);
+
+    // The block after the upset already carries the tone, at about the level it had before.
+    const auto before = Measure::rms (out, 0, 19 * blockSize, blockSize);
+    const auto after = Measure::rms (out, 0, 21 * blockSize, blockSize);
+    EXPECT_NEAR (Measure::toDecibels (after), Measure::toDecibels (before), 3.0) << before << " " << after;
 }
 
 TEST (BlockChain, InputGainRampsLinearlyOver20Milliseconds)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ProcessorFixture.h"
+#include "UpsetRecovery.h"
 
 namespace
 {
@@ -259,4 +260,149 @@ TEST (ParameterAccess, WritesAreClampedAndUnknownIdsIgnored)
     EXPECT_FALSE (p.isSwitchOn ("GATE_ON"));
     p.getValueTreeState().getRawParameterValue ("GATE_ON")->store (0.5001f);
     EXPECT_TRUE (p.isSwitchOn ("GATE_ON"));
+}
+
+TEST (ParameterAccess, NonFiniteValuesNeverReachTheReads)
+{
+    constexpr auto nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr auto inf = std::numeric_limits<float>::infinity();
+    VeltoStudiosAudioProcessor p;
+    auto& apvts = p.getValueTreeState();
+
+    // A raw write (as a host's wrapper may leave it): NaN reads as the default, an infinity
+    // as the end of the range it points past; a switch at NaN keeps its default.
+    struct Case { const char* id; float written; float expected; };
+    const Case cases[] =
+    {
+        { "EQ2_FREQ", nan, 300.0f }, { "EQ2_FREQ", inf, 2000.0f }, { "EQ2_FREQ", -inf, 80.0f },
+        { "FLANGER_RATE", nan, 0.25f }, { "LIMITER_CEILING", -inf, -12.0f }, { "DELAY_SYNC", nan, 4.0f },
+        { "DELAY_SYNC", inf, 8.0f }, { "BEAUTY_ON", nan, 1.0f }, { "GATE_ON", nan, 0.0f }, { "GATE_ON", inf, 1.0f },
+    };
+
+    for (const auto& c : cases)
+    {
+        apvts.getRawParameterValue (c.id)->store (c.written);
+        EXPECT_NEAR (p.getRawParameter (c.id), c.expected, 1.0e-3) << c.id << " " << c.written;
+        EXPECT_EQ (p.isSwitchOn (c.id), c.expected > 0.5f) << c.id << " " << c.written;
+    }
+
+    // The public setter refuses NaN and holds infinities to the range.
+    p.setParameterValue ("EQ3_FREQ", 900.0f);
+    p.setParameterValue ("EQ3_FREQ", nan);
+    EXPECT_NEAR (p.getRawParameter ("EQ3_FREQ"), 900.0f, 0.01f);
+    p.setParameterValue ("EQ3_FREQ", inf);
+    EXPECT_NEAR (p.getRawParameter ("EQ3_FREQ"), 5000.0f, 0.01f);
+
+    // Text a host passes on: "nan" and "inf" give the default, numbers their value.
+    auto* eq3Freq = apvts.getParameter ("EQ3_FREQ");
+    for (const char* text : { "nan", "inf", "-inf", "NaN Hz" })
+        EXPECT_NEAR (eq3Freq->convertFrom0to1 (eq3Freq->getValueForText (text)), 1500.0f, 0.01f) << text;
+    EXPECT_NEAR (eq3Freq->convertFrom0to1 (eq3Freq->getValueForText ("2500")), 2500.0f, 0.01f);
+}
+
+TEST (ParameterAccess, ASmoothedSlotThatOverflowsStartsAgainFromTheRawValue)
+{
+    SmoothedParameterTable table;
+    EXPECT_EQ (table.next (0, 3.0e38f), 3.0e38f);
+    EXPECT_EQ (table.next (0, -3.0e38f), -3.0e38f);   // 3e38 + (-6e38) / 4 overflows
+    EXPECT_EQ (table.next (0, -3.0e38f), -3.0e38f);
+    EXPECT_FLOAT_EQ (table.next (0, 0.0f), -2.25e38f);
+}
+
+// Hostile values written three ways, on a few settings that once crashed or silenced the
+// chain and on every parameter at once, with every module on: the output stays finite and,
+// once the values are set back, the 1 kHz tone is back at its level a second later.
+TEST (ParameterAccess, HostileValuesLeaveTheSoundWhole)
+{
+    constexpr double rate = 48000.0;
+    constexpr int blockSize = 512;
+    const auto upsetStart = (int) (UpsetRecovery::kUpsetStartSeconds * rate);
+    const auto upsetEnd = ((int) rate + blockSize - 1) / blockSize * blockSize;   // a second, at a block's start
+    const auto length = upsetEnd + (int) (1.5 * rate);
+
+    const auto everyModuleOn = [&]
+    {
+        auto fixture = std::make_unique<ProcessorFixture> (rate, blockSize);
+        for (auto& id : ProcessorFixture::moduleSwitches)
+            fixture->setOn (id, true);
+        fixture->prepare();
+        return fixture;
+    };
+
+    const auto processWith = [] (ProcessorFixture& fixture)
+    {
+        return [&fixture] (juce::AudioBuffer<float>& block) { juce::MidiBuffer midi; fixture.processor->processBlock (block, midi); };
+    };
+
+    const auto reference = everyModuleOn();
+    const auto referenceDb = UpsetRecovery::levelDbASecondAfter (UpsetRecovery::renderTone (processWith (*reference), rate, blockSize, 2, length, {}),
+                                                                 upsetEnd, rate);
+
+    enum class Path { setParameterValue, setValueNotifyingHost, rawStore };
+    const std::pair<Path, const char*> paths[] = { { Path::setParameterValue, "setParameterValue" },
+                                                   { Path::setValueNotifyingHost, "setValueNotifyingHost" },
+                                                   { Path::rawStore, "raw store" } };
+    const juce::StringArray targets { "", "FLANGER_DEPTH", "FLANGER_RATE", "EQ2_FREQ", "LOW_CUT", "LIMITER_CEILING" };   // "" for all
+
+    for (const auto& [path, pathName] : paths)
+    {
+        for (const auto& target : targets)
+        {
+            for (auto value : { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                -std::numeric_limits<float>::infinity() })
+            {
+                SCOPED_TRACE (juce::String (pathName) + ", " + (target.isEmpty() ? "every parameter" : target) + " = " + juce::String (value));
+                auto fixture = everyModuleOn();
+                auto& processor = *fixture->processor;
+                auto& apvts = processor.getValueTreeState();
+
+                std::vector<juce::RangedAudioParameter*> chosen;
+                for (auto* parameter : processor.getParameters())
+                    if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter); target.isEmpty() || ranged->paramID == target)
+                        chosen.push_back (ranged);
+
+                std::vector<float> savedNormalised, savedRaw;
+                for (auto* parameter : chosen)
+                {
+                    savedNormalised.push_back (parameter->getValue());
+                    savedRaw.push_back (apvts.getRawParameterValue (parameter->paramID)->load());
+                }
+
+                const auto write = [&] (bool hostile)
+                {
+                    for (size_t k = 0; k < chosen.size(); ++k)
+                    {
+                        auto* parameter = chosen[k];
+
+                        switch (path)
+                        {
+                            case Path::setParameterValue:
+                                processor.setParameterValue (parameter->paramID, hostile ? value : parameter->convertFrom0to1 (savedNormalised[k]));
+                                break;
+                            case Path::setValueNotifyingHost:
+                                parameter->setValueNotifyingHost (hostile ? value : savedNormalised[k]);
+                                break;
+                            case Path::rawStore:
+                                apvts.getRawParameterValue (parameter->paramID)->store (hostile ? value : savedRaw[k]);
+                                break;
+                        }
+
+                        ASSERT_TRUE (std::isfinite (processor.getRawParameter (parameter->paramID)));
+                    }
+                };
+
+                const auto out = UpsetRecovery::renderTone (processWith (*fixture), rate, blockSize, 2, length,
+                                                            [&] (juce::AudioBuffer<float>&, int start)
+                {
+                    if (start >= upsetStart && start - blockSize < upsetStart)
+                        write (true);
+                    else if (start >= upsetEnd && start - blockSize < upsetEnd)
+                        write (false);
+                });
+
+                EXPECT_TRUE (UpsetRecovery::allFinite (out));
+                EXPECT_NEAR (UpsetRecovery::levelDbASecondAfter (out, upsetEnd, rate), referenceDb, 3.0);
+            }
+        }
+    }
 }

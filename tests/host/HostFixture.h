@@ -6,6 +6,10 @@
 // Loads the built VST3 bundle the way a host does, through JUCE's VST3 hosting.
 struct HostedPlugin
 {
+    static constexpr const char* moduleSwitchNames[] = { "Gate", "Beauty", "EQ", "Dynamic EQ", "DeEsser", "Compressor", "Compressor 2",
+                                                         "Compressor 3", "Parallel", "Saturator", "Stereo", "Delay", "Reverb",
+                                                         "Flanger", "Limiter" };
+
     static std::unique_ptr<juce::AudioPluginInstance> load (double sampleRate = 44100.0, int blockSize = 512)
     {
         juce::VST3PluginFormat format;

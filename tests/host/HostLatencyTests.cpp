@@ -2,10 +2,6 @@
 
 namespace
 {
-    const char* const moduleSwitchNames[] = { "Gate", "Beauty", "EQ", "Dynamic EQ", "DeEsser", "Compressor", "Compressor 2",
-                                              "Compressor 3", "Parallel", "Saturator", "Stereo", "Delay", "Reverb",
-                                              "Flanger", "Limiter" };
-
     int impulsePosition (juce::AudioPluginInstance& plugin, int blockSize)
     {
         juce::AudioBuffer<float> buffer (2, blockSize);
@@ -49,7 +45,7 @@ TEST (HostLatency, ReportedLatencyIsWhereAnImpulseArrives)
         auto plugin = HostedPlugin::load (rate, blockSize);
         ASSERT_NE (plugin, nullptr);
 
-        for (auto* name : moduleSwitchNames)
+        for (auto* name : HostedPlugin::moduleSwitchNames)
             HostedPlugin::parameterNamed (*plugin, name)->setValueNotifyingHost (0.0f);
 
         HostedPlugin::prepare (*plugin, rate, blockSize);
@@ -68,7 +64,7 @@ TEST (HostLatency, BypassHandsOverWithoutRepeatingASample)
     auto plugin = HostedPlugin::load (rate, blockSize);
     ASSERT_NE (plugin, nullptr);
 
-    for (auto* name : moduleSwitchNames)
+    for (auto* name : HostedPlugin::moduleSwitchNames)
         HostedPlugin::parameterNamed (*plugin, name)->setValueNotifyingHost (0.0f);
 
     HostedPlugin::prepare (*plugin, rate, blockSize);

@@ -25,8 +25,7 @@ TEST (HostSaturator, LevelOfAQuietVoiceWhenSwitchedOn)
         auto plugin = HostedPlugin::load (rate, blockSize);
         ASSERT_NE (plugin, nullptr);
 
-        for (const auto* name : { "Gate", "Beauty", "EQ", "Dynamic EQ", "DeEsser", "Compressor", "Compressor 2",
-                                  "Compressor 3", "Parallel", "Stereo", "Delay", "Reverb", "Flanger", "Limiter" })
+        for (const auto* name : HostedPlugin::moduleSwitchNames)
             HostedPlugin::parameterNamed (*plugin, name)->setValueNotifyingHost (0.0f);
 
         HostedPlugin::parameterNamed (*plugin, "Saturator")->setValueNotifyingHost (1.0f);

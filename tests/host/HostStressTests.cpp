@@ -1,4 +1,5 @@
 #include "HostFixture.h"
+#include "../UpsetRecovery.h"
 
 #include <random>
 
@@ -26,10 +27,14 @@ TEST (HostStress, RandomParametersAndBlocksThroughTheWrapper)
 
         for (int b = 0; b < 300; ++b)
         {
+            // Now and then a hostile value: NaN or an infinity.
+            const float hostile[] = { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                      -std::numeric_limits<float>::infinity() };
+
             if (b % 5 == 0)
                 for (int p = 0; p < 105; ++p)
                     if (uniform (random) < 0.2f)
-                        parameters[p]->setValueNotifyingHost (uniform (random));
+                        parameters[p]->setValueNotifyingHost (uniform (random) < 0.05f ? hostile[b % 3] : uniform (random));
 
             const auto length = std::uniform_int_distribution<int> (1, prepared) (random);
             buffer.setSize (2, length, false, false, true);
@@ -49,5 +54,52 @@ TEST (HostStress, RandomParametersAndBlocksThroughTheWrapper)
 
         EXPECT_EQ (bad, 0);
         plugin->releaseResources();
+    }
+}
+
+// Giant or garbage input through the real wrapper: the output stays finite and the 1 kHz
+// tone is back at its level within a second, with the default settings and every module on.
+TEST (HostStress, GiantAndBitPatternInputLeaveTheSoundWhole)
+{
+    constexpr double rate = 48000.0;
+    constexpr int blockSize = 512;
+    const auto upsetEnd = UpsetRecovery::endOfInputUpset (rate, blockSize);
+    const auto length = upsetEnd + (int) (1.5 * rate);
+
+    for (auto everyModuleOn : { false, true })
+    {
+        for (const auto& upset : UpsetRecovery::inputUpsets)
+        {
+            SCOPED_TRACE (juce::String (everyModuleOn ? "every module on, " : "defaults, ") + upset.name);
+
+            const auto render = [&] (const UpsetRecovery::BeforeBlock& beforeBlock)
+            {
+                auto plugin = HostedPlugin::load (rate, blockSize);
+
+                if (plugin == nullptr)
+                    return juce::AudioBuffer<float>();
+
+                if (everyModuleOn)
+                    for (auto* name : HostedPlugin::moduleSwitchNames)
+                        HostedPlugin::parameterNamed (*plugin, name)->setValueNotifyingHost (1.0f);
+
+                HostedPlugin::parameterNamed (*plugin, "Input")->setValueNotifyingHost ((upset.inputDb + 24.0f) / 48.0f);
+                HostedPlugin::prepare (*plugin, rate, blockSize);
+
+                juce::MidiBuffer midi;
+                auto out = UpsetRecovery::renderTone ([&] (juce::AudioBuffer<float>& block) { plugin->processBlock (block, midi); },
+                                                      rate, blockSize, 2, length, beforeBlock);
+                plugin->releaseResources();
+                return out;
+            };
+
+            const auto reference = render ({});
+            ASSERT_EQ (reference.getNumSamples(), length);
+            const auto out = render (UpsetRecovery::inputUpsetAt (upset, rate, blockSize));
+
+            EXPECT_TRUE (UpsetRecovery::allFinite (out));
+            EXPECT_NEAR (UpsetRecovery::levelDbASecondAfter (out, upsetEnd, rate),
+                         UpsetRecovery::levelDbASecondAfter (reference, upsetEnd, rate), 3.0);
+        }
     }
 }

@@ -4,6 +4,8 @@
 #include "ProcessorFixture.h"
 
 #include <cfloat>
+#include <cstdint>
+#include <cstring>
 #include <random>
 #include <thread>
 
@@ -23,7 +25,7 @@ namespace
         return seed;
     }
 
-    enum class Input { noise, silence, fullScaleSquare, dc, impulses, subnormal, nonFiniteBurst, count };
+    enum class Input { noise, silence, fullScaleSquare, dc, impulses, subnormal, nonFiniteBurst, giant, bitPatterns, count };
 
     float inputSample (Input kind, int channel, int index, std::mt19937& random)
     {
@@ -43,10 +45,43 @@ namespace
                 return pick == 0 ? std::numeric_limits<float>::quiet_NaN()
                                  : (pick == 1 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity());
             }
+            case Input::giant:           return index % 97 == 0 ? (channel == 0 ? 3.0e38f : -2.0e37f) : 0.5f * uniform (random);
+            case Input::bitPatterns:
+            {
+                // A host's uninitialised memory: any 32 bits.
+                const auto bits = (std::uint32_t) random();
+                float value;
+                std::memcpy (&value, &bits, sizeof (value));
+                return value;
+            }
             case Input::count:           break;
         }
 
         return 0.0f;
+    }
+
+    const float hostileValues[] = { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                    -std::numeric_limits<float>::infinity() };
+
+    // A non-finite value written to a few parameters the ways a host, the editor or a raw
+    // write can: through the public setter, as a normalised host value, or into the value.
+    void writeHostileValues (VeltoStudiosAudioProcessor& processor, std::mt19937& random)
+    {
+        const auto& parameters = processor.getParameters();
+        std::uniform_int_distribution<int> pick (0, parameters.size() - 1);
+
+        for (int n = 0; n < 4; ++n)
+        {
+            auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (parameters[pick (random)]);
+            const auto value = hostileValues[std::uniform_int_distribution<int> (0, 2) (random)];
+
+            switch (std::uniform_int_distribution<int> (0, 2) (random))
+            {
+                case 0:  processor.setParameterValue (parameter->paramID, value); break;
+                case 1:  parameter->setValueNotifyingHost (value); break;
+                default: processor.getValueTreeState().getRawParameterValue (parameter->paramID)->store (value); break;
+            }
+        }
     }
 
     struct OutputCheck
@@ -79,6 +114,7 @@ namespace
             case 1: processor.applyDelayVoicePreset (std::uniform_int_distribution<int> (-1, 4) (random)); break;
             case 2: processor.applyReverbVoicePreset (std::uniform_int_distribution<int> (-1, 4) (random)); break;
             case 3: processor.setSwitch (ParamIDs::analyzeVocal, uniform (random) < 0.5f); break;
+            case 4: writeHostileValues (processor, random); break;
             default:
                 for (auto* parameter : processor.getParameters())
                     if (uniform (random) < 0.3f)
@@ -201,7 +237,8 @@ TEST (Stress, ParametersWrittenFromAnotherThreadWhileBlocksRun)
         const auto& parameters = processor.getParameters();
 
         while (running.load())
-            parameters[(int) (uniform (random) * (float) (parameters.size() - 1))]->setValueNotifyingHost (uniform (random));
+            parameters[(int) (uniform (random) * (float) (parameters.size() - 1))]->setValueNotifyingHost (uniform (random) < 0.02f ? hostileValues[random() % 3]
+                                                                                                                               : uniform (random));
     });
 
     std::mt19937 random (seed);
