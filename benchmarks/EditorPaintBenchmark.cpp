@@ -109,18 +109,7 @@ namespace
         {
             recorder.clear();
             Access::tick (*editor);
-
-            if (recorder.wholeComponentRequested())
-            {
-                juce::Graphics g (image);
-                editor->paintEntireComponent (g, true);
-            }
-            else if (! recorder.requested().isEmpty())
-            {
-                juce::Graphics g (image);
-                g.reduceClipRegion (recorder.region());
-                editor->paintEntireComponent (g, true);
-            }
+            recorder.paintRequested (*editor, image);
         }
 
         RepaintRecorder& recorder;

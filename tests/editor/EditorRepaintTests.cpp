@@ -155,3 +155,64 @@ TEST_F (EditorRepaint, APixelIsAPixelAtTheWindowsScale)
         EXPECT_EQ (repainted (Part::inputMeter), c.repainted) << c.width << " x " << c.height;
     }
 }
+
+// Painting only what the ticks ask for leaves the picture a whole repaint gives: while a voice
+// plays and after it has died away, when nothing is repainted but the logo any more. A part
+// may lag by less than a pixel, which shades its edge pixels differently, but seldom by more
+// than 160 of 255 in a channel: at most a few such pixels (a stale read-out gives 15 or more).
+TEST_F (EditorRepaint, PaintingWhatTicksAskForLeavesTheWholePicture)
+{
+    SungVowel vowel (fixture.rate);
+    juce::AudioBuffer<float> block (2, fixture.block);
+    juce::Image painted (juce::Image::RGB, editor.getWidth(), editor.getHeight(), true);
+
+    const auto differingPixels = [&]
+    {
+        juce::Image whole (juce::Image::RGB, editor.getWidth(), editor.getHeight(), true);
+        { juce::Graphics g (whole); editor.paintEntireComponent (g, true); }
+
+        int count = 0;
+        for (int y = 0; y < whole.getHeight(); ++y)
+            for (int x = 0; x < whole.getWidth(); ++x)
+            {
+                const auto a = whole.getPixelAt (x, y), b = painted.getPixelAt (x, y);
+                const auto difference = juce::jmax (std::abs (a.getRed() - b.getRed()), std::abs (a.getGreen() - b.getGreen()),
+                                                    std::abs (a.getBlue() - b.getBlue()));
+                count += difference > 160 ? 1 : 0;
+            }
+        return count;
+    };
+
+    for (int page = 0; page < 8; ++page)
+    {
+        recorder.clear();
+        Access::showPage (editor, page);
+        ASSERT_TRUE (recorder.wholeComponentRequested());
+        recorder.paintRequested (editor, painted);   // the page's first paint: the whole window
+
+        for (int tick = 0; tick < 40; ++tick)
+        {
+            for (int n = 0; n < 3; ++n)
+            {
+                vowel.fill (block);
+                fixture.render (fixture.block, [&] (int ch, int i) { return block.getSample (ch, i); });
+            }
+
+            recorder.clear();
+            Access::tick (editor);
+            recorder.paintRequested (editor, painted);
+        }
+
+        EXPECT_LT (differingPixels(), 8) << "page " << page << ", voice playing";
+
+        fixture.render (4096, [] (int, int) { return 0.0f; });
+        for (int tick = 0; tick < 150; ++tick)
+        {
+            recorder.clear();
+            Access::tick (editor);
+            recorder.paintRequested (editor, painted);
+        }
+
+        EXPECT_LT (differingPixels(), 8) << "page " << page << ", at rest";
+    }
+}

@@ -37,6 +37,21 @@ public:
         return list;
     }
 
+    // Paints what was asked for into an image of the component's size, as a window would
+    // after the requests: the component and its children, clipped to the requested areas.
+    void paintRequested (juce::Component& component, juce::Image& image) const
+    {
+        if (! wholeComponent && areas.isEmpty())
+            return;
+
+        juce::Graphics g (image);
+
+        if (! wholeComponent)
+            g.reduceClipRegion (region());
+
+        component.paintEntireComponent (g, true);
+    }
+
     void paint (juce::Graphics&) override {}
     bool invalidateAll() override                               { wholeComponent = true; return false; }
     bool invalidate (const juce::Rectangle<int>& area) override { areas.add (area); return false; }
