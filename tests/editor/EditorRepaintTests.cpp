@@ -1,3 +1,4 @@
+#include "AllocationCounter.h"
 #include "EditorFixture.h"
 #include "EditorPaintTestAccess.h"
 #include "RepaintRecorder.h"
@@ -214,5 +215,29 @@ TEST_F (EditorRepaint, PaintingWhatTicksAskForLeavesTheWholePicture)
         }
 
         EXPECT_LT (differingPixels(), 8) << "page " << page << ", at rest";
+    }
+}
+
+// Deciding what to repaint takes nothing from the heap, on any page, with a voice or without.
+TEST_F (EditorRepaint, ATickAllocatesNothing)
+{
+    SungVowel vowel (fixture.rate);
+    juce::AudioBuffer<float> block (2, fixture.block);
+
+    for (int page = 0; page < 8; ++page)
+    {
+        Access::showPage (editor, page);
+
+        for (const auto voice : { true, false })
+        {
+            vowel.fill (block);
+            block.applyGain (voice ? 1.0f : 0.0f);
+            fixture.render (fixture.block, [&] (int ch, int i) { return block.getSample (ch, i); });
+
+            recorder.clear();
+            AllocationCounter::Scope allocations;
+            Access::tick (editor);
+            EXPECT_EQ (allocations.count(), 0u) << "page " << page << (voice ? ", voice" : ", silence");
+        }
     }
 }
