@@ -36,32 +36,50 @@ bool VeltoStudiosAudioProcessorEditor::pageShowsPostEqSpectrum (int page) noexce
 }
 
 // Everything the window paints, through one scale transform from the design space. A tick
-// repaints only some of the moving parts; those outside the repainted region are skipped,
-// checked in window pixels before the transform, where the check is exact.
+// repaints only some of the moving parts, so each is drawn under a clip of its own area, set
+// in window pixels before the transform, and skipped when none of it is to be repainted. (The
+// renderer clips every filled path against the whole clip's bounding box: with a clip made
+// of a few small areas far apart, that box would cost more than the drawing itself.)
 void VeltoStudiosAudioProcessorEditor::paint (juce::Graphics& g)
 {
     drawStaticLayer (g);
 
-    const auto repainted = [&] (juce::Rectangle<float> designArea) { return g.clipRegionIntersects (windowPixelsOf (designArea)); };
-    const auto logo = repainted (WindowAreas::logoGlow);
-    const auto spectrumStrip = isPage (currentPage) && pageShowsSpectrumStrip (currentPage) && repainted (WindowAreas::spectrumStrip);
-    const auto bottomStrip = repainted (WindowAreas::bottomStrip);
+    const auto toWindow = juce::AffineTransform::scale ((float) getWidth() / (float) kDesignWidth,
+                                                        (float) getHeight() / (float) kDesignHeight);
 
-    g.addTransform (juce::AffineTransform::scale ((float) getWidth() / (float) kDesignWidth,
-                                                  (float) getHeight() / (float) kDesignHeight));
-    if (logo)
-        drawLogo (g);
+    const auto drawWithin = [&] (juce::Rectangle<float> designArea, auto&& draw)
+    {
+        const auto pixels = windowPixelsOf (designArea);
 
-    if (spectrumStrip)
-        drawSpectrumPanel (g, WindowAreas::spectrumStrip, 1.0f, pageShowsPostEqSpectrum (currentPage));
+        if (! g.clipRegionIntersects (pixels))
+            return;
 
-    // The page's meters and displays come next, then the bottom strip with the signal-flow
-    // meters last, over the panels' lower ends.
-    if (isPage (currentPage))
-        drawPageDisplays (g, currentPage);
+        juce::Graphics::ScopedSaveState saved (g);
+        g.reduceClipRegion (pixels);
+        g.addTransform (toWindow);
+        draw();
+    };
 
-    if (bottomStrip)
-        drawSignalFlowMeters (g);
+    drawWithin (WindowAreas::logoGlow, [&] { drawLogo (g); });
+
+    if (! isPage (currentPage))
+    {
+        drawWithin (WindowAreas::bottomStrip, [&] { drawSignalFlowMeters (g); });
+        return;
+    }
+
+    if (pageShowsSpectrumStrip (currentPage))
+        drawWithin (WindowAreas::spectrumStrip, [&] { drawSpectrumPanel (g, WindowAreas::spectrumStrip, 1.0f, pageShowsPostEqSpectrum (currentPage)); });
+
+    // The page's meters and displays come next (the chain page's curve over the spectrum),
+    // then the bottom strip with the signal-flow meters last, over the panels' lower ends.
+    const auto moving = movingAreas (currentPage);
+
+    for (int i = 0; i < moving.count; ++i)
+        if (showsPageDisplay (moving.items[(size_t) i].part))
+            drawWithin (moving.items[(size_t) i].area, [&] { drawPageDisplays (g, currentPage); });
+
+    drawWithin (WindowAreas::bottomStrip, [&] { drawSignalFlowMeters (g); });
 }
 
 // The moving parts never lie under a static part (the bottom strip, drawn over the panels'

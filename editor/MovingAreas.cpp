@@ -78,13 +78,40 @@ VeltoStudiosAudioProcessorEditor::MovingAreas VeltoStudiosAudioProcessorEditor::
         case 6: onPage (Part::correlation, { 594.0f, 96.0f, 572.0f, 606.0f }); break;
         case 7:
             onPage (Part::outputGauge, { 28.0f, 263.0f, 180.0f, 92.0f });
-            onPage (Part::limiterBar, { 222.0f, 271.0f, 930.0f, 30.0f });
+            onPage (Part::limiterBar, { 222.0f, 271.0f, 930.0f, 42.0f });   // with its caption below
             onPage (Part::spectrumBars, { 28.0f, 594.0f, 1124.0f, 96.0f });
             break;
         default: break;
     }
 
     return areas;
+}
+
+bool VeltoStudiosAudioProcessorEditor::showsPageDisplay (MovingPart part) noexcept
+{
+    switch (part)
+    {
+        case MovingPart::logo:
+        case MovingPart::inputMeter:
+        case MovingPart::outputMeter:
+        case MovingPart::compMeter:
+        case MovingPart::deEsserMeter:
+        case MovingPart::limiterMeter:
+        case MovingPart::outputReadout:
+            return false;
+
+        case MovingPart::spectrumStrip:   // the chain page's curve is drawn over the spectrum
+        case MovingPart::inputGauge:
+        case MovingPart::compGauge:
+        case MovingPart::outputGauge:
+        case MovingPart::bandReductions:
+        case MovingPart::spectrumBars:
+        case MovingPart::correlation:
+        case MovingPart::limiterBar:
+            break;
+    }
+
+    return true;
 }
 
 juce::Rectangle<int> VeltoStudiosAudioProcessorEditor::windowPixelsOf (juce::Rectangle<float> designArea) const

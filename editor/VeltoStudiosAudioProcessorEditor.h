@@ -153,6 +153,7 @@ private:
     };
 
     static MovingAreas movingAreas (int page);
+    static bool showsPageDisplay (MovingPart) noexcept;   // drawn by drawPageDisplays
     juce::Rectangle<int> windowPixelsOf (juce::Rectangle<float> designArea) const;   // with a pixel of margin
     void describe (const MovingArea&, juce::Point<float> pixelsPerUnit, PaintedKey&) const;
     void repaintAnimatedAreas();
