@@ -44,26 +44,26 @@ namespace DisplayReadouts
         return (db - kLevelGaugeBottomDb) / kLevelGaugeSpanDb;
     }
 
-    juce::String gaugeReadoutText (GaugeKind kind, float position)
+    float gaugeReadoutDb (GaugeKind kind, float position)
     {
-        const auto db = kind == GaugeKind::reduction ? (1.0f - position) * kReductionGaugeSpanDb
-                                                     : position * kLevelGaugeSpanDb + kLevelGaugeBottomDb;
-        return juce::String ((double) db, 1) + " dB";
+        return kind == GaugeKind::reduction ? (1.0f - position) * kReductionGaugeSpanDb
+                                            : position * kLevelGaugeSpanDb + kLevelGaugeBottomDb;
     }
 
-    namespace
+    juce::String gaugeReadoutText (GaugeKind kind, float position)
     {
-        // -1 .. +1; a value that is no number at all shows as no correlation. Adding 0 turns
-        // a negative zero into a positive one, so silence reads +0.00.
-        float clampedCorrelation (float correlation)
-        {
-            return std::isfinite (correlation) ? juce::jlimit (-1.0f, 1.0f, correlation) + 0.0f : 0.0f;
-        }
+        return juce::String ((double) gaugeReadoutDb (kind, position), 1) + " dB";
+    }
+
+    // Adding 0 turns a negative zero into a positive one, so silence reads +0.00.
+    float shownCorrelation (float correlation)
+    {
+        return std::isfinite (correlation) ? juce::jlimit (-1.0f, 1.0f, correlation) + 0.0f : 0.0f;
     }
 
     PhaseState phaseColourState (float correlation)
     {
-        const auto c = clampedCorrelation (correlation);
+        const auto c = shownCorrelation (correlation);
 
         if (c > 0.5f)
             return PhaseState::inPhase;
@@ -73,7 +73,7 @@ namespace DisplayReadouts
 
     PhaseState phaseTextState (float correlation)
     {
-        const auto c = clampedCorrelation (correlation);
+        const auto c = shownCorrelation (correlation);
 
         if (c > 0.7f)
             return PhaseState::inPhase;
@@ -95,7 +95,7 @@ namespace DisplayReadouts
 
     juce::String phaseReadoutText (float correlation)
     {
-        const auto c = clampedCorrelation (correlation);
+        const auto c = shownCorrelation (correlation);
         const auto number = juce::String ((double) c, 2);
         return c >= 0.0f ? "+" + number : number;
     }
@@ -108,9 +108,14 @@ namespace DisplayReadouts
         return juce::String ((int) frequency);
     }
 
+    float shownBandReduction (float reductionDb)
+    {
+        return juce::jlimit (0.0f, 24.0f, reductionDb) + 0.0f;
+    }
+
     juce::String bandReductionLabel (float reductionDb)
     {
-        return "-" + juce::String ((double) juce::jlimit (0.0f, 24.0f, reductionDb) + 0.0, 1);
+        return "-" + juce::String ((double) shownBandReduction (reductionDb), 1);
     }
 
     std::array<int, 4> bandsByFrequency (const float (&frequencies)[4])
@@ -131,8 +136,13 @@ namespace DisplayReadouts
         return edges;
     }
 
+    double outputLevelDb (float linearPeak)
+    {
+        return 20.0 * std::log10 ((double) juce::jmax (linearPeak, 0.0001f));
+    }
+
     juce::String outputLevelText (float linearPeak)
     {
-        return juce::String (20.0 * std::log10 ((double) juce::jmax (linearPeak, 0.0001f)), 1) + " dBFS";
+        return juce::String (outputLevelDb (linearPeak), 1) + " dBFS";
     }
 }

@@ -40,6 +40,7 @@ namespace DisplayReadouts
     // The read-out on the title line: "-6.0 dB", "13.5 dB". It follows the position as
     // given, so a position past the end reads past the scale.
     juce::String gaugeReadoutText (GaugeKind, float position);
+    float gaugeReadoutDb (GaugeKind, float position);   // the read-out's number
 
     //==============================================================================
     // Phase correlation, -1 .. +1.
@@ -56,6 +57,10 @@ namespace DisplayReadouts
     // "+0.60", "-0.50", "+0.00".
     juce::String phaseReadoutText (float correlation);
 
+    // The correlation the read-out shows: -1 .. +1, a value that is no number as 0, and
+    // never a negative zero.
+    float shownCorrelation (float correlation);
+
     //==============================================================================
     // Multiband reduction display.
 
@@ -64,6 +69,7 @@ namespace DisplayReadouts
 
     // "-3.2"; the reduction is clamped to 0 .. 24 dB.
     juce::String bandReductionLabel (float reductionDb);
+    float shownBandReduction (float reductionDb);   // the label's number, 0 .. 24
 
     // Bands 0 .. 3 sorted by frequency (equal frequencies keep band order).
     std::array<int, 4> bandsByFrequency (const float (&frequencies)[4]);
@@ -75,4 +81,5 @@ namespace DisplayReadouts
     //==============================================================================
     // Signal-flow strip: the output peak in dBFS, "-6.0 dBFS", never below -80.
     juce::String outputLevelText (float linearPeak);
+    double outputLevelDb (float linearPeak);   // the read-out's number
 }

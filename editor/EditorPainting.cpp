@@ -1,6 +1,7 @@
 #include "VeltoStudiosAudioProcessorEditor.h"
 #include "EditorFonts.h"
 #include "EditorPalette.h"
+#include "WindowAreas.h"
 
 namespace
 {
@@ -9,10 +10,6 @@ namespace
     const juce::Colour panelDark { 0xff0c0a1a };
     const juce::Colour panelLight { 0xff14102a };
     const juce::Colour statusGreen { 0xff50ffa0 };
-
-    const juce::Rectangle<float> spectrumStripArea { 14.0f, 96.0f, 1152.0f, 100.0f };
-    const juce::Rectangle<float> logoGlowArea { 22.0f, 17.0f, 24.0f, 24.0f };
-    const juce::Rectangle<float> bottomStripArea { 12.0f, 650.0f, 1156.0f, 98.0f };
 
     bool isPage (int page) noexcept   { return page >= 0 && page < 8; }
 }
@@ -38,59 +35,51 @@ bool VeltoStudiosAudioProcessorEditor::pageShowsPostEqSpectrum (int page) noexce
     return page == 0;
 }
 
-std::vector<juce::Rectangle<float>> VeltoStudiosAudioProcessorEditor::animatedAreas (int page)
-{
-    std::vector<juce::Rectangle<float>> areas { logoGlowArea, bottomStripArea };
-
-    if (pageShowsSpectrumStrip (page))
-        areas.push_back (spectrumStripArea);
-
-    // The meters and displays that sit among the page's panels.
-    switch (page)
-    {
-        case 1: areas.push_back ({ 14.0f, 96.0f, 1152.0f, 95.0f }); break;                 // three gauges
-        case 2: areas.push_back ({ 544.0f, 286.0f, 320.0f, 416.0f }); break;               // band reductions
-        case 3: areas.push_back ({ 26.0f, 594.0f, 676.0f, 96.0f }); break;                 // harmonics bars
-        case 4:
-        case 5: areas.push_back ({ 26.0f, 594.0f, 656.0f, 96.0f }); break;                 // tail bars
-        case 6: areas.push_back ({ 594.0f, 96.0f, 572.0f, 606.0f }); break;                // correlation
-        case 7: areas.insert (areas.end(), { { 28.0f, 263.0f, 180.0f, 92.0f },             // output gauge
-                                             { 222.0f, 271.0f, 930.0f, 30.0f },            // reduction bar
-                                             { 28.0f, 594.0f, 1124.0f, 96.0f } }); break;  // activity bars
-        default: break;
-    }
-
-    return areas;
-}
-
-void VeltoStudiosAudioProcessorEditor::repaintAnimatedAreas()
-{
-    const auto scaleX = (float) getWidth() / (float) kDesignWidth;
-    const auto scaleY = (float) getHeight() / (float) kDesignHeight;
-
-    // One pixel of margin on every side covers anti-aliased edges.
-    for (const auto& area : animatedAreas (currentPage))
-        repaint (area.transformedBy (juce::AffineTransform::scale (scaleX, scaleY)).getSmallestIntegerContainer().expanded (1));
-}
-
-// Everything the window paints, through one scale transform from the design space.
+// Everything the window paints, through one scale transform from the design space. A tick
+// repaints only some of the moving parts, so each is drawn under a clip of its own area, set
+// in window pixels before the transform, and skipped when none of it is to be repainted. (The
+// renderer clips every filled path against the whole clip's bounding box: with a clip made
+// of a few small areas far apart, that box would cost more than the drawing itself.)
 void VeltoStudiosAudioProcessorEditor::paint (juce::Graphics& g)
 {
     drawStaticLayer (g);
 
-    g.addTransform (juce::AffineTransform::scale ((float) getWidth() / (float) kDesignWidth,
-                                                  (float) getHeight() / (float) kDesignHeight));
-    drawLogo (g);
+    const auto toWindow = juce::AffineTransform::scale ((float) getWidth() / (float) kDesignWidth,
+                                                        (float) getHeight() / (float) kDesignHeight);
 
-    if (isPage (currentPage) && pageShowsSpectrumStrip (currentPage))
-        drawSpectrumPanel (g, spectrumStripArea, 1.0f, pageShowsPostEqSpectrum (currentPage));
+    const auto drawWithin = [&] (juce::Rectangle<float> designArea, auto&& draw)
+    {
+        const auto pixels = windowPixelsOf (designArea);
 
-    // The page's meters and displays come next, then the bottom strip with the signal-flow
-    // meters last, over the panels' lower ends.
-    if (isPage (currentPage))
-        drawPageDisplays (g, currentPage);
+        if (! g.clipRegionIntersects (pixels))
+            return;
 
-    drawSignalFlowMeters (g);
+        juce::Graphics::ScopedSaveState saved (g);
+        g.reduceClipRegion (pixels);
+        g.addTransform (toWindow);
+        draw();
+    };
+
+    drawWithin (WindowAreas::logoGlow, [&] { drawLogo (g); });
+
+    if (! isPage (currentPage))
+    {
+        drawWithin (WindowAreas::bottomStrip, [&] { drawSignalFlowMeters (g); });
+        return;
+    }
+
+    if (pageShowsSpectrumStrip (currentPage))
+        drawWithin (WindowAreas::spectrumStrip, [&] { drawSpectrumPanel (g, WindowAreas::spectrumStrip, 1.0f, pageShowsPostEqSpectrum (currentPage)); });
+
+    // The page's meters and displays come next (the chain page's curve over the spectrum),
+    // then the bottom strip with the signal-flow meters last, over the panels' lower ends.
+    const auto moving = movingAreas (currentPage);
+
+    for (int i = 0; i < moving.count; ++i)
+        if (showsPageDisplay (moving.items[(size_t) i].part))
+            drawWithin (moving.items[(size_t) i].area, [&] { drawPageDisplays (g, currentPage); });
+
+    drawWithin (WindowAreas::bottomStrip, [&] { drawSignalFlowMeters (g); });
 }
 
 // The moving parts never lie under a static part (the bottom strip, drawn over the panels'
@@ -173,7 +162,7 @@ void VeltoStudiosAudioProcessorEditor::drawLogo (juce::Graphics& g)
     const auto glowAlpha = juce::jlimit (0.0f, 1.0f, 0.2f + 0.06f * std::sin (animationPhase));
     g.setGradientFill (juce::ColourGradient (EditorPalette::cyan.withAlpha (glowAlpha), 22.0f, 17.0f,
                                              EditorPalette::magenta.withAlpha (0.14f), 46.0f, 41.0f, true));
-    g.fillEllipse (logoGlowArea);
+    g.fillEllipse (WindowAreas::logoGlow);
 
     g.setColour (EditorPalette::cyan);
     g.fillEllipse (29.0f, 24.0f, 10.0f, 10.0f);

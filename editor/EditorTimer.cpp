@@ -8,7 +8,7 @@ static_assert (VeltoStudiosAudioProcessor::kScopeSnapshotSize == SpectrumAnalysi
                "one scope snapshot fills one transform");
 
 // The 33 ms tick: the engine's meter values become steady display values, the spectra the
-// page shows are analysed, and the moving parts of the window are repainted.
+// page shows are analysed, and the moving parts whose picture has changed are repainted.
 void VeltoStudiosAudioProcessorEditor::timerCallback()
 {
     using namespace MeterSmoothing;

@@ -9,6 +9,7 @@
 
 #include "EditorPalette.h"
 #include "ModalDialogSlot.h"
+#include "PaintedKey.h"
 
 class VeltoStudiosAudioProcessor;
 
@@ -145,9 +146,31 @@ private:
     static bool pageShowsOutputSpectrum (int page) noexcept;  // the strip or spectrum bars
     static bool pageShowsPostEqSpectrum (int page) noexcept;  // the dashed "before" trace
 
-    // Design-space areas that change from tick to tick on a page. The timer repaints only
-    // these: repainting the whole window would redraw every control 30 times a second.
-    static std::vector<juce::Rectangle<float>> animatedAreas (int page);
+    // The parts of the window that move from tick to tick (MovingAreas.cpp). The timer
+    // repaints a part only when what it shows has changed visibly since it was last
+    // repainted; repainting the whole window would redraw every control 30 times a second.
+    enum class MovingPart { logo, inputMeter, outputMeter, compMeter, deEsserMeter, limiterMeter, outputReadout,
+                            spectrumStrip, inputGauge, compGauge, outputGauge, bandReductions, spectrumBars,
+                            correlation, limiterBar };
+
+    struct MovingArea
+    {
+        MovingPart part = MovingPart::logo;
+        juce::Rectangle<float> area;   // design units
+    };
+
+    static constexpr int kMaxMovingAreas = 11;
+
+    struct MovingAreas
+    {
+        std::array<MovingArea, kMaxMovingAreas> items;
+        int count = 0;
+    };
+
+    static MovingAreas movingAreas (int page);
+    static bool showsPageDisplay (MovingPart) noexcept;   // drawn by drawPageDisplays
+    juce::Rectangle<int> windowPixelsOf (juce::Rectangle<float> designArea) const;   // with a pixel of margin
+    void describe (const MovingArea&, juce::Point<float> pixelsPerUnit, PaintedKey&) const;
     void repaintAnimatedAreas();
 
     // What never moves (background, header, tab highlight, panels) is drawn once per page and
@@ -261,6 +284,11 @@ private:
     float inputGaugeLevel = 0.0f;
     float outputGaugeLevel = 0.0f;
     float compGaugeLevel = 0.0f;
+
+    // What each moving part of the current page showed when it was last repainted.
+    std::array<PaintedKey, kMaxMovingAreas> lastPaintedKeys;
+    PaintedKey currentKey;
+    int keyedPage = -1;
 
     //==============================================================================
     // Displays and preset dialogs (PageDisplays.cpp, ArcGauges.cpp, EqResponseDrawing.cpp,

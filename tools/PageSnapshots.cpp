@@ -1,5 +1,6 @@
 #include "engine/VeltoStudiosAudioProcessor.h"
 #include "editor/VeltoStudiosAudioProcessorEditor.h"
+#include "SungVowel.h"
 
 #include <juce_audio_utils/juce_audio_utils.h>
 
@@ -23,27 +24,12 @@ namespace
         {
             juce::AudioBuffer<float> buffer (2, blockSize);
             juce::MidiBuffer midi;
-            juce::Random random (1);
-            double phase = 0.0;
+            SungVowel vowel (sampleRate);
             const auto blockMs = (int) (1000.0 * blockSize / sampleRate);
 
             while (! threadShouldExit())
             {
-                for (int i = 0; i < blockSize; ++i, ++sample)
-                {
-                    const auto t = (double) sample / sampleRate;
-                    const auto pitch = 220.0 * (1.0 + 0.01 * std::sin (juce::MathConstants<double>::twoPi * 5.0 * t));
-                    phase += juce::MathConstants<double>::twoPi * pitch / sampleRate;
-
-                    double voice = 0.0;
-                    for (int h = 1; h <= 12; ++h)
-                        voice += std::sin (phase * h) / (h * h * 0.5 + 0.5);
-
-                    const auto value = (float) (0.25 * voice + 0.01 * (random.nextDouble() * 2.0 - 1.0));
-                    buffer.setSample (0, i, value);
-                    buffer.setSample (1, i, value * 0.9f);
-                }
-
+                vowel.fill (buffer);
                 processor.processBlock (buffer, midi);
                 wait (blockMs);
             }
@@ -51,7 +37,6 @@ namespace
 
     private:
         VeltoStudiosAudioProcessor& processor;
-        juce::int64 sample = 0;
     };
 
     // Shows each page in turn through its tab, lets the editor's timer run, then writes it.

@@ -34,7 +34,27 @@ struct EditorPaintTestAccess
                  e.compGaugeLevel, e.animationPhase, e.smoothedDynEqGainReduction[0], e.dynEqDisplayFrequencies[0] };
     }
 
-    static std::vector<juce::Rectangle<float>> animatedAreas (int page)   { return Editor::animatedAreas (page); }
+    // The design areas of a page's moving parts.
+    static std::vector<juce::Rectangle<float>> animatedAreas (int page)
+    {
+        std::vector<juce::Rectangle<float>> areas;
+        const auto moving = Editor::movingAreas (page);
+        for (int i = 0; i < moving.count; ++i)
+            areas.push_back (moving.items[(size_t) i].area);
+        return areas;
+    }
+
+    // What a tick hands to repaint for a moving part of the page shown (empty if the page has none).
+    using Part = Editor::MovingPart;
+
+    static juce::Rectangle<int> repaintAreaOf (const Editor& editor, Part part)
+    {
+        const auto moving = Editor::movingAreas (editor.currentPage);
+        for (int i = 0; i < moving.count; ++i)
+            if (moving.items[(size_t) i].part == part)
+                return editor.windowPixelsOf (moving.items[(size_t) i].area);
+        return {};
+    }
 
     // The painted window without its child controls.
     static juce::Image paintAt (Editor& editor, int width, int height, int page)
