@@ -211,7 +211,7 @@ void VeltoStudiosAudioProcessorEditor::describe (const MovingArea& moving, juce:
             // The chain page draws the equaliser's curve over the spectrum, from the settings.
             if (currentPage == 0)
             {
-                const auto settings = EqResponseCurve::readSettings (audioProcessor.apvts);
+                const auto settings = EqResponseCurve::readSettings (audioProcessor);
                 key.addFlag (settings.on);
 
                 for (const auto& band : settings.bands)
