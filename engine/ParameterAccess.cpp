@@ -46,7 +46,7 @@ void VeltoStudiosAudioProcessor::setParameterValue (const juce::String& paramete
         return;
 
     auto* parameter = parameterObjects[(size_t) index];
-    const auto range = parameter->getNormalisableRange();
+    const auto& range = parameter->getNormalisableRange();
     const auto clamped = juce::jlimit (range.start, range.end, newValue);
     parameter->setValueNotifyingHost (range.convertTo0to1 (clamped));
 }

@@ -13,6 +13,30 @@ namespace
     };
 
     const juce::StringArray delaySyncItems { "1/1", "1/2D", "1/2", "1/4D", "1/4", "1/8D", "1/8", "1/16D", "1/16" };
+
+    // The row's range, except that a NaN (which a host may send as a normalised value, and
+    // which a plain range passes through every conversion) snaps to the default. So the
+    // parameter, and every control bound to it, always holds a number: a control holding NaN
+    // would see it "change" forever and flood the message thread. The conversions are the
+    // plain range's own; each function keeps two floats, so copying the range never allocates.
+    juce::NormalisableRange<float> finiteRange (const ParameterRow& row)
+    {
+        const auto interval = row.interval, skew = row.skew, fallback = row.defaultValue;
+        using Plain = juce::NormalisableRange<float>;
+
+        Plain range { row.start, row.end,
+            [interval, skew] (float start, float end, float proportion) { return Plain { start, end, interval, skew }.convertFrom0to1 (proportion); },
+            [interval, skew] (float start, float end, float value)      { return Plain { start, end, interval, skew }.convertTo0to1 (value); },
+            [interval, fallback] (float start, float end, float value)
+            {
+                return std::isnan (value) ? fallback : Plain { start, end, interval, 1.0f }.snapToLegalValue (value);
+            } };
+
+        // What hosts and controls read as the steps and the skew stays that of the row.
+        range.interval = interval;
+        range.skew = skew;
+        return range;
+    }
 }
 
 // The host lists the parameters in this order; saved states and presets address them by id.
@@ -157,9 +181,7 @@ juce::AudioProcessorValueTreeState::ParameterLayout VeltoStudiosAudioProcessor::
                     return std::isfinite (value) ? value : defaultValue;
                 });
 
-                layout.add (std::make_unique<juce::AudioParameterFloat> (id, row.name,
-                                                                         juce::NormalisableRange<float> { row.start, row.end, row.interval, row.skew },
-                                                                         row.defaultValue, attributes));
+                layout.add (std::make_unique<juce::AudioParameterFloat> (id, row.name, finiteRange (row), row.defaultValue, attributes));
                 break;
             }
         }

@@ -156,3 +156,40 @@ TEST (EditorBinding, KnobBoxesRefuseNonFiniteText)
         }
     }
 }
+
+// A host may send any value: with every parameter non-finite the open window keeps
+// ticking and painting every page, and once the values are sane again so do its controls.
+TEST (EditorBinding, NonFiniteHostValuesLeaveTheWindowWhole)
+{
+    EditorFixture f;
+    juce::Image image (juce::Image::RGB, f.editor->getWidth(), f.editor->getHeight(), true);
+
+    for (auto value : { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                        -std::numeric_limits<float>::infinity() })
+    {
+        SCOPED_TRACE (value);
+
+        for (auto* parameter : f.processor->getParameters())
+            parameter->setValueNotifyingHost (value);
+
+        f.render (f.block, [] (int, int i) { return 0.3f * (float) std::sin (0.1 * i); });
+        pumpMessages (60);
+
+        for (int page = 0; page < 8; ++page)
+        {
+            EditorTestAccess::setPage (*f.editor, page);
+            pumpMessages (40);
+            juce::Graphics g (image);
+            f.editor->paintEntireComponent (g, true);
+        }
+
+        for (auto* parameter : f.processor->getParameters())
+            parameter->setValueNotifyingHost (parameter->getDefaultValue());
+
+        pumpMessages (60);
+        auto* knob = dynamic_cast<juce::Slider*> (EditorTestAccess::controlFor (*f.editor, "EQ2_FREQ"));
+        ASSERT_NE (knob, nullptr);
+        EXPECT_TRUE (std::isfinite (knob->getValue()));
+        EXPECT_NEAR (knob->getValue(), f.processor->getRawParameter (ParamIDs::eq2Freq), 1.0);
+    }
+}
