@@ -17,6 +17,20 @@ namespace
                                            "COMP3_ON", "PARALLEL_ON", "SATURATOR_ON", "STEREO_ON", "DELAY_ON", "REVERB_ON",
                                            "FLANGER_ON", "LIMITER_ON" };
 
+    // The same stereo block of noise (-20 dB RMS) for every benchmark.
+    juce::AudioBuffer<float> noiseBlock (int blockSize)
+    {
+        juce::AudioBuffer<float> input (2, blockSize);
+        std::mt19937 random (7);
+        std::normal_distribution<float> noise (0.0f, 0.1f);
+
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < blockSize; ++i)
+                input.setSample (ch, i, noise (random));
+
+        return input;
+    }
+
     // processBlock of the real processor at 48 kHz stereo; the real-time factor is seconds
     // of audio processed per CPU second.
     void processBlockAt48k (benchmark::State& state, Setting setting)
@@ -34,13 +48,8 @@ namespace
         processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
         processor.prepareToPlay (sampleRate, blockSize);
 
-        juce::AudioBuffer<float> input (2, blockSize), buffer (2, blockSize);
-        std::mt19937 random (7);
-        std::normal_distribution<float> noise (0.0f, 0.1f);
-
-        for (int ch = 0; ch < 2; ++ch)
-            for (int i = 0; i < blockSize; ++i)
-                input.setSample (ch, i, noise (random));
+        const auto input = noiseBlock (blockSize);
+        juce::AudioBuffer<float> buffer (2, blockSize);
 
         juce::MidiBuffer midi;
 
@@ -76,13 +85,8 @@ namespace
         processor.setRateAndBufferSizeDetails (sampleRate, blockSize);
         processor.prepareToPlay (sampleRate, blockSize);
 
-        juce::AudioBuffer<float> input (2, blockSize), buffer (2, blockSize);
-        std::mt19937 random (7);
-        std::normal_distribution<float> noise (0.0f, 0.1f);
-
-        for (int ch = 0; ch < 2; ++ch)
-            for (int i = 0; i < blockSize; ++i)
-                input.setSample (ch, i, noise (random));
+        const auto input = noiseBlock (blockSize);
+        juce::AudioBuffer<float> buffer (2, blockSize);
 
         juce::MidiBuffer midi;
         double timedSeconds = 0.0;

@@ -249,7 +249,7 @@ void VeltoStudiosAudioProcessorEditor::drawMultibandReduction (juce::Graphics& g
 
             g.setColour (colour.withAlpha (0.3f));
             g.fillRoundedRectangle ({ bx - 1.5f, baseY, juce::jmax (bw + 3.0f, 0.0f), juce::jmax (barH, 0.0f) }, 2.0f);
-            g.setColour (EditorPalette::brighter (colour, r > 0.1f ? 0.15f : -0.1f));
+            g.setColour (EditorPalette::brighter (colour, r > DisplayReadouts::kBandBarBrightFromDb ? 0.15f : -0.1f));
             g.fillRoundedRectangle ({ bx, baseY, bw, barH }, 2.0f);
         }
 
@@ -258,6 +258,6 @@ void VeltoStudiosAudioProcessorEditor::drawMultibandReduction (juce::Graphics& g
 
         DisplayDrawing::text (g, bandReductionLabel (r), { std::trunc (xc - 20.0f), std::trunc (baseY + barH + 3.0f), 40.0f, 11.0f },
                               juce::Justification::centred,
-                              r > 0.05f ? colour.brighter (0.3f) : EditorPalette::dimText.withAlpha (0.5f), 7.5f, true);
+                              r > DisplayReadouts::kBandTextBrightFromDb ? colour.brighter (0.3f) : EditorPalette::dimText.withAlpha (0.5f), 7.5f, true);
     }
 }

@@ -67,6 +67,10 @@ namespace DisplayReadouts
     // "120", "1.5k", "5.0k".
     juce::String bandFrequencyLabel (float frequency);
 
+    // A band's bar and its read-out turn bright above these reductions.
+    constexpr float kBandBarBrightFromDb = 0.1f;
+    constexpr float kBandTextBrightFromDb = 0.05f;
+
     // "-3.2"; the reduction is clamped to 0 .. 24 dB.
     juce::String bandReductionLabel (float reductionDb);
     float shownBandReduction (float reductionDb);   // the label's number, 0 .. 24
@@ -77,6 +81,10 @@ namespace DisplayReadouts
     // The five zone edges in Hz: 20, the geometric means between neighbouring bands in
     // frequency order, 20000.
     std::array<float, 5> bandZoneEdges (const float (&frequencies)[4], const std::array<int, 4>& order);
+
+    //==============================================================================
+    // A reduction bar shows above this share of its range.
+    constexpr float kReductionBarShownFrom = 0.0001f;
 
     //==============================================================================
     // Signal-flow strip: the output peak in dBFS, "-6.0 dBFS", never below -80.

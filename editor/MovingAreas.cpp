@@ -15,16 +15,10 @@ namespace
 {
     using Area = juce::Rectangle<float>;
 
-    // The bottom strip's meters: their bars are this tall; a reduction meter's box reaches
-    // down over its two lines of text.
-    constexpr float stripMeterHeight = 58.0f;
+    // The bottom strip's meter bars are all this tall; a reduction meter's box reaches down
+    // over its two lines of text.
+    const float stripMeterHeight = WindowAreas::inputMeter.getHeight();
     constexpr float stripMeterWithText = 77.0f;
-
-    // Thresholds the meters draw with: a reduction bar shows above this share of its range,
-    // a band's bar and read-out change colour above these reductions.
-    constexpr float reductionBarShownFrom = 0.0001f;
-    constexpr float bandBarBrightFromDb = 0.1f;
-    constexpr float bandTextBrightFromDb = 0.05f;
 
     float finiteOrZero (float value) noexcept   { return std::isfinite (value) ? value : 0.0f; }
 
@@ -49,11 +43,11 @@ VeltoStudiosAudioProcessorEditor::MovingAreas VeltoStudiosAudioProcessorEditor::
     };
 
     add (Part::logo, WindowAreas::logoGlow);
-    add (Part::inputMeter, { 28.0f, 664.0f, 14.0f, stripMeterHeight });
-    add (Part::outputMeter, { 50.0f, 664.0f, 14.0f, stripMeterHeight });
-    add (Part::compMeter, { 72.0f, 664.0f, 14.0f, stripMeterWithText });
-    add (Part::deEsserMeter, { 94.0f, 664.0f, 14.0f, stripMeterWithText });
-    add (Part::limiterMeter, { 116.0f, 664.0f, 14.0f, stripMeterWithText });
+    add (Part::inputMeter, WindowAreas::inputMeter);
+    add (Part::outputMeter, WindowAreas::outputMeter);
+    add (Part::compMeter, WindowAreas::compMeter.withHeight (stripMeterWithText));
+    add (Part::deEsserMeter, WindowAreas::deEsserMeter.withHeight (stripMeterWithText));
+    add (Part::limiterMeter, WindowAreas::limiterMeter.withHeight (stripMeterWithText));
     add (Part::outputReadout, { 930.0f, 701.0f, 100.0f, 12.0f });
 
     if (pageShowsSpectrumStrip (page))
@@ -168,7 +162,7 @@ void VeltoStudiosAudioProcessorEditor::describe (const MovingArea& moving, juce:
     {
         const auto fraction = reductionFraction (reductionDb);
         key.addLength (fraction * span, pixels);
-        key.addFlag (fraction > reductionBarShownFrom);
+        key.addFlag (fraction > kReductionBarShownFrom);
         key.addPrinted ((double) reductionDb, 1);
     };
 
@@ -231,8 +225,8 @@ void VeltoStudiosAudioProcessorEditor::describe (const MovingArea& moving, juce:
                 key.addExact ((double) dynEqDisplayFrequencies[band]);
                 key.addLength (reduction / 24.0f * area.getHeight(), pixelsPerUnit.y);
                 key.addPrinted ((double) reduction, 1);
-                key.addFlag (reduction > bandBarBrightFromDb);
-                key.addFlag (reduction > bandTextBrightFromDb);
+                key.addFlag (reduction > kBandBarBrightFromDb);
+                key.addFlag (reduction > kBandTextBrightFromDb);
             }
             break;
 

@@ -1,6 +1,7 @@
 #include "VeltoStudiosAudioProcessorEditor.h"
 #include "DisplayDrawing.h"
 #include "DisplayReadouts.h"
+#include "WindowAreas.h"
 
 #include <cmath>
 
@@ -33,11 +34,11 @@ void VeltoStudiosAudioProcessorEditor::drawSignalFlowMeters (juce::Graphics& g)
     g.setColour (EditorPalette::border);
     g.drawRoundedRectangle (stripArea, 8.0f, 1.0f);
 
-    drawLevelMeter (g, { 28.0f, 664.0f, 14.0f, 58.0f }, smoothedInputPeak, "IN", juce::Colour (0xff288cff));
-    drawLevelMeter (g, { 50.0f, 664.0f, 14.0f, 58.0f }, smoothedOutputPeak, "OUT", EditorPalette::cyan);
-    drawReductionBar (g, { 72.0f, 664.0f, 14.0f, 58.0f }, smoothedCompGainReduction, "GR", juce::Colour (0xffff3caa));
-    drawReductionBar (g, { 94.0f, 664.0f, 14.0f, 58.0f }, smoothedDeEsserGainReduction, "DE", juce::Colour (0xffffc83c));
-    drawReductionBar (g, { 116.0f, 664.0f, 14.0f, 58.0f }, smoothedLimiterGainReduction, "LIM", EditorPalette::red);
+    drawLevelMeter (g, WindowAreas::inputMeter, smoothedInputPeak, "IN", juce::Colour (0xff288cff));
+    drawLevelMeter (g, WindowAreas::outputMeter, smoothedOutputPeak, "OUT", EditorPalette::cyan);
+    drawReductionBar (g, WindowAreas::compMeter, smoothedCompGainReduction, "GR", juce::Colour (0xffff3caa));
+    drawReductionBar (g, WindowAreas::deEsserMeter, smoothedDeEsserGainReduction, "DE", juce::Colour (0xffffc83c));
+    drawReductionBar (g, WindowAreas::limiterMeter, smoothedLimiterGainReduction, "LIM", EditorPalette::red);
 
     DisplayDrawing::text (g, "GAIN STAGE", { 140.0f, 656.0f, 214.0f, 12.0f }, juce::Justification::centred,
                           EditorPalette::blue.brighter (0.2f).withAlpha (0.65f), 8.0f, true);
@@ -105,7 +106,7 @@ void VeltoStudiosAudioProcessorEditor::drawReductionBar (juce::Graphics& g, juce
                 g.fillRect (juce::Rectangle<float> (std::trunc (right - tick / 18.0f * innerW), top, 1.0f, innerH));
         }
 
-        if (fraction > 0.0001f)
+        if (fraction > DisplayReadouts::kReductionBarShownFrom)
         {
             const auto bar = DisplayGeometry::reductionBarFill (track, fraction);
             const auto h2 = juce::jmax (innerH / 2.0f, 0.0f);
@@ -126,7 +127,7 @@ void VeltoStudiosAudioProcessorEditor::drawReductionBar (juce::Graphics& g, juce
     }
 
     // Vertical: the bar grows from the bottom up, with a glow 2 units around it.
-    if (fraction > 0.0001f)
+    if (fraction > DisplayReadouts::kReductionBarShownFrom)
     {
         const auto fill = (h - 4.0f) * fraction;
         const auto top = y + h - fill + 2.0f;

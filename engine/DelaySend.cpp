@@ -66,10 +66,13 @@ void VeltoStudiosAudioProcessor::processDelaySend (juce::AudioBuffer<float>& buf
 
     SendHelpers::loadWorkBuffer (delayWetBuffer, sendBuffer, numChannels, numSamples);
 
-    const auto delaySamples = getSyncedDelaySamples();
+    const auto lineLength = delayBuffer.getNumSamples();
+
+    // The read stays between one sample and the line's length behind the write, whatever
+    // the tempo and the rate give.
+    const auto delaySamples = FiniteRange::limit (getSyncedDelaySamples(), 1.0f, (float) (lineLength - 2));
     const auto feedback = juce::jlimit (0.0f, 0.92f, getSmoothedParameter (ParamIDs::delayFeedback) / 100.0f);
     const auto wetGain = getSmoothedParameter (ParamIDs::delayMix) / 100.0f;
-    const auto lineLength = delayBuffer.getNumSamples();
 
     if (lineLength <= 3)
     {
@@ -102,10 +105,8 @@ int VeltoStudiosAudioProcessor::delayReadIndex (int writePosition, float delaySa
     const auto lineLength = delayBuffer.getNumSamples();
 
     // In double: the line is long enough that a float position would lose the fraction.
-    // The read stays between one sample and the line's length behind the write, whatever
-    // delaySamples holds.
-    const auto delay = FiniteRange::limit ((double) delaySamples, 1.0, (double) (lineLength - 2));
-    auto readPosition = (double) writePosition - delay;
+    // delaySamples is already limited to the line.
+    auto readPosition = (double) writePosition - (double) delaySamples;
 
     if (readPosition < 0.0)
         readPosition += lineLength;

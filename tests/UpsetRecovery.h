@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <cmath>
@@ -138,5 +139,39 @@ namespace UpsetRecovery
     {
         const auto upsetStart = (int) (kUpsetStartSeconds * rate);
         return (upsetStart + blockSize - 1) / blockSize * blockSize + blockSize;
+    }
+
+    // How many samples a render around an input upset covers: up to a second and a half
+    // after the upset's block.
+    inline int upsetRenderLength (double rate, int blockSize)
+    {
+        return endOfInputUpset (rate, blockSize) + (int) (1.5 * rate);
+    }
+
+    // Renders the tone through a fresh processor set up with every module on or not, with the
+    // "INPUT" setting in dB, and with something done before each block.
+    using RenderUpset = std::function<juce::AudioBuffer<float> (bool everyModuleOn, float inputDb, const BeforeBlock&)>;
+
+    // Each input upset, with the defaults and with every module on: the output stays finite
+    // and a second later the tone is within 3 dB of where an undisturbed run has it.
+    inline void expectTheSoundBackAfterEachInputUpset (double rate, int blockSize, const RenderUpset& render)
+    {
+        const auto upsetEnd = endOfInputUpset (rate, blockSize);
+        const auto length = upsetRenderLength (rate, blockSize);
+
+        for (auto everyModuleOn : { false, true })
+        {
+            for (const auto& upset : inputUpsets)
+            {
+                SCOPED_TRACE (juce::String (everyModuleOn ? "every module on, " : "defaults, ") + upset.name);
+
+                const auto reference = render (everyModuleOn, upset.inputDb, {});
+                ASSERT_EQ (reference.getNumSamples(), length);
+                const auto out = render (everyModuleOn, upset.inputDb, inputUpsetAt (upset, rate, blockSize));
+
+                EXPECT_TRUE (allFinite (out));
+                EXPECT_NEAR (levelDbASecondAfter (out, upsetEnd, rate), levelDbASecondAfter (reference, upsetEnd, rate), 3.0);
+            }
+        }
     }
 }

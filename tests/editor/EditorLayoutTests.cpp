@@ -50,6 +50,13 @@ namespace
         controls.erase (std::remove_if (controls.begin(), controls.end(), [] (auto* c) { return ! c->isVisible(); }), controls.end());
         return controls;
     }
+
+    // The knobs that belong in the bottom strip.
+    std::vector<juce::Component*> gainStageControls (VeltoStudiosAudioProcessorEditor& editor)
+    {
+        return { Access::controlFor (editor, ParamIDs::input), Access::controlFor (editor, ParamIDs::output),
+                 Access::controlFor (editor, ParamIDs::mix) };
+    }
 }
 
 TEST (EditorLayout, ControlsScaleWithTheWindow)
@@ -95,9 +102,7 @@ TEST (EditorLayout, ControlsNeverCoverEachOtherOrTheBottomStrip)
 {
     EditorFixture f;
     auto& editor = *f.editor;
-    const std::vector<juce::Component*> gainStage { Access::controlFor (editor, ParamIDs::input),
-                                                    Access::controlFor (editor, ParamIDs::output),
-                                                    Access::controlFor (editor, ParamIDs::mix) };
+    const auto gainStage = gainStageControls (editor);
 
     for (auto [width, height] : allowedSizes)
     {
@@ -269,9 +274,7 @@ TEST (EditorLayout, ValueBoxesSitUnderTheirOwnKnobs)
 {
     EditorFixture f;
     auto& editor = *f.editor;
-    const std::vector<juce::Component*> gainStage { Access::controlFor (editor, ParamIDs::input),
-                                                    Access::controlFor (editor, ParamIDs::output),
-                                                    Access::controlFor (editor, ParamIDs::mix) };
+    const auto gainStage = gainStageControls (editor);
 
     for (auto [width, height] : allowedSizes)
     {

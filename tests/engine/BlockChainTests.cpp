@@ -82,36 +82,21 @@ TEST (BlockChain, GiantAndBitPatternInputLeaveTheSoundWhole)
 {
     constexpr double rate = 48000.0;
     constexpr int blockSize = 512;
-    const auto upsetEnd = UpsetRecovery::endOfInputUpset (rate, blockSize);
-    const auto length = upsetEnd + (int) (1.5 * rate);
 
-    for (auto everyModuleOn : { false, true })
+    UpsetRecovery::expectTheSoundBackAfterEachInputUpset (rate, blockSize, [&] (bool everyModuleOn, float inputDb,
+                                                                                 const UpsetRecovery::BeforeBlock& beforeBlock)
     {
-        for (const auto& upset : UpsetRecovery::inputUpsets)
-        {
-            SCOPED_TRACE (juce::String (everyModuleOn ? "every module on, " : "defaults, ") + upset.name);
+        ProcessorFixture fixture (rate, blockSize);
+        for (auto& id : ProcessorFixture::moduleSwitches)
+            if (everyModuleOn)
+                fixture.setOn (id, true);
+        fixture.set ("INPUT", inputDb);
+        fixture.prepare();
 
-            const auto render = [&] (const UpsetRecovery::BeforeBlock& beforeBlock)
-            {
-                ProcessorFixture fixture (rate, blockSize);
-                for (auto& id : ProcessorFixture::moduleSwitches)
-                    if (everyModuleOn)
-                        fixture.setOn (id, true);
-                fixture.set ("INPUT", upset.inputDb);
-                fixture.prepare();
-
-                juce::MidiBuffer midi;
-                return UpsetRecovery::renderTone ([&] (juce::AudioBuffer<float>& block) { fixture.processor->processBlock (block, midi); },
-                                                  rate, blockSize, 2, length, beforeBlock);
-            };
-
-            const auto referenceDb = UpsetRecovery::levelDbASecondAfter (render ({}), upsetEnd, rate);
-            const auto out = render (UpsetRecovery::inputUpsetAt (upset, rate, blockSize));
-
-            EXPECT_TRUE (UpsetRecovery::allFinite (out));
-            EXPECT_NEAR (UpsetRecovery::levelDbASecondAfter (out, upsetEnd, rate), referenceDb, 3.0);
-        }
-    }
+        juce::MidiBuffer midi;
+        return UpsetRecovery::renderTone ([&] (juce::AudioBuffer<float>& block) { fixture.processor->processBlock (block, midi); },
+                                          rate, blockSize, 2, UpsetRecovery::upsetRenderLength (rate, blockSize), beforeBlock);
+    });
 }
 
 // Reaches the processor's lines, to upset them as nothing in the chain itself can any more.

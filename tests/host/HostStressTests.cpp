@@ -63,43 +63,26 @@ TEST (HostStress, GiantAndBitPatternInputLeaveTheSoundWhole)
 {
     constexpr double rate = 48000.0;
     constexpr int blockSize = 512;
-    const auto upsetEnd = UpsetRecovery::endOfInputUpset (rate, blockSize);
-    const auto length = upsetEnd + (int) (1.5 * rate);
 
-    for (auto everyModuleOn : { false, true })
+    UpsetRecovery::expectTheSoundBackAfterEachInputUpset (rate, blockSize, [&] (bool everyModuleOn, float inputDb,
+                                                                                 const UpsetRecovery::BeforeBlock& beforeBlock)
     {
-        for (const auto& upset : UpsetRecovery::inputUpsets)
-        {
-            SCOPED_TRACE (juce::String (everyModuleOn ? "every module on, " : "defaults, ") + upset.name);
+        auto plugin = HostedPlugin::load (rate, blockSize);
 
-            const auto render = [&] (const UpsetRecovery::BeforeBlock& beforeBlock)
-            {
-                auto plugin = HostedPlugin::load (rate, blockSize);
+        if (plugin == nullptr)
+            return juce::AudioBuffer<float>();
 
-                if (plugin == nullptr)
-                    return juce::AudioBuffer<float>();
+        if (everyModuleOn)
+            for (auto* name : HostedPlugin::moduleSwitchNames)
+                HostedPlugin::parameterNamed (*plugin, name)->setValueNotifyingHost (1.0f);
 
-                if (everyModuleOn)
-                    for (auto* name : HostedPlugin::moduleSwitchNames)
-                        HostedPlugin::parameterNamed (*plugin, name)->setValueNotifyingHost (1.0f);
+        HostedPlugin::parameterNamed (*plugin, "Input")->setValueNotifyingHost ((inputDb + 24.0f) / 48.0f);
+        HostedPlugin::prepare (*plugin, rate, blockSize);
 
-                HostedPlugin::parameterNamed (*plugin, "Input")->setValueNotifyingHost ((upset.inputDb + 24.0f) / 48.0f);
-                HostedPlugin::prepare (*plugin, rate, blockSize);
-
-                juce::MidiBuffer midi;
-                auto out = UpsetRecovery::renderTone ([&] (juce::AudioBuffer<float>& block) { plugin->processBlock (block, midi); },
-                                                      rate, blockSize, 2, length, beforeBlock);
-                plugin->releaseResources();
-                return out;
-            };
-
-            const auto reference = render ({});
-            ASSERT_EQ (reference.getNumSamples(), length);
-            const auto out = render (UpsetRecovery::inputUpsetAt (upset, rate, blockSize));
-
-            EXPECT_TRUE (UpsetRecovery::allFinite (out));
-            EXPECT_NEAR (UpsetRecovery::levelDbASecondAfter (out, upsetEnd, rate),
-                         UpsetRecovery::levelDbASecondAfter (reference, upsetEnd, rate), 3.0);
-        }
-    }
+        juce::MidiBuffer midi;
+        auto out = UpsetRecovery::renderTone ([&] (juce::AudioBuffer<float>& block) { plugin->processBlock (block, midi); },
+                                              rate, blockSize, 2, UpsetRecovery::upsetRenderLength (rate, blockSize), beforeBlock);
+        plugin->releaseResources();
+        return out;
+    });
 }
